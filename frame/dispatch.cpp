@@ -1,0 +1,148 @@
+// Registration and dispatch: one recipe each, for every kind.
+#include "frame/registry.h"
+#include "recipes/value.h"
+
+namespace frame {
+
+void RegisterItem(const Model& model, const RefList& list, const char* hostClass, std::int32_t kind,
+                  const std::string& name) {
+    auto obj = host::Create<host::ITypedItem>(hostClass);
+    auto ref = host::Create<host::IItemRef>("ItemRef");
+    ref->Init(name, kind);
+    if (list) list->Add(ref, 0, 0);
+    obj->SetReference(ref);
+    auto items = host::Need(model->Items(), "item container");
+    auto view = host::Need(obj->Item(), "generic item view");
+    items->Add(view);
+}
+
+void RegisterVariable(Model model, std::string name) {
+    RegisterItem(model, nullptr, "Variable", host::kVariableKind, name);
+}
+
+namespace {
+template <class R>
+void RegisterAll(const Model& model, const RefList& list, std::span<const R> rows, const char* hostClass,
+                 std::int32_t kind) {
+    for (const auto& r : rows) RegisterItem(model, list, hostClass, kind, r.name);
+}
+
+template <class Obj>
+Ptr<Obj> Dispatch(std::span<const Row<Obj>> rows, Kernel& k, Model& m, const std::string& name, Ptr<Obj>& obj) {
+    const std::string copy = name;
+    for (const auto& r : rows) {
+        if (copy == r.name) {
+            host::Need(obj, "item object to fill");
+            obj = r.routine(k, m, obj);
+            break;
+        }
+    }
+    return obj;
+}
+
+template <class R>
+const R* Find(std::span<const R> rows, const std::string& name) {
+    for (const auto& r : rows)
+        if (name == r.name) return &r;
+    return nullptr;
+}
+}  // namespace
+
+void RegisterVariables(Model model, RefList, RefList) {
+    for (const auto& r : Variables()) RegisterVariable(model, r.name);
+}
+void RegisterCommands(Model model, RefList commands, RefList) {
+    RegisterAll(model, commands, Commands(), "Command", host::kCommandKind);
+}
+void RegisterCollections(Model model, RefList, RefList) {
+    RegisterAll(model, nullptr, Collections(), "Collection", host::kCollectionKind);
+}
+void RegisterMenus(Model model, RefList, RefList) { RegisterAll(model, nullptr, Menus(), "Menu", host::kMenuKind); }
+void RegisterEditDisplays(Model model, RefList, RefList) {
+    RegisterAll(model, nullptr, EditDisplays(), "EditDisplay", host::kEditDisplayKind);
+}
+void RegisterMethods(Model model, RefList, RefList) {
+    RegisterAll(model, nullptr, Methods(), "Method", host::kMethodKind);
+}
+void RegisterRelations(Model model, RefList, RefList relations) {
+    RegisterAll(model, relations, UnitRelations(), "UnitRelation", host::kUnitRelationKind);
+    RegisterAll(model, relations, RefreshRelations(), "RefreshRelation", host::kRefreshRelationKind);
+}
+void RegisterArrays(Model model, RefList, RefList) {
+    RegisterAll(model, nullptr, Arrays(), "ItemArray", host::kItemArrayKind);
+}
+
+Ptr<host::IVariable> DispatchVarAttrs(Kernel k, Model m, std::string& name, Ptr<host::IVariable>& obj) {
+    const std::string copy = name;
+    for (const auto& r : Variables()) {
+        if (copy == r.name) {
+            host::Need(obj, "variable object to fill");
+            if (r.desc) obj = recipes::ComputeVariable(*r.desc, k, m, obj);
+            break;
+        }
+    }
+    return obj;
+}
+Ptr<host::ICommand> DispatchCmdAttrs(Kernel k, Model m, std::string& name, Ptr<host::ICommand>& obj) {
+    return Dispatch(Commands(), k, m, name, obj);
+}
+Ptr<host::IMenu> DispatchMenuAttrs(Kernel k, Model m, std::string& name, Ptr<host::IMenu>& obj) {
+    return Dispatch(Menus(), k, m, name, obj);
+}
+Ptr<host::IEditDisplay> DispatchEditDisplayAttrs(Kernel k, Model m, std::string& name, Ptr<host::IEditDisplay>& obj) {
+    return Dispatch(EditDisplays(), k, m, name, obj);
+}
+Ptr<host::IMethod> DispatchMethodAttrs(Kernel k, Model m, std::string& name, Ptr<host::IMethod>& obj) {
+    const std::string copy = name;
+    if (const auto* r = Find(Methods(), copy)) {
+        host::Need(obj, "method object to fill");
+        obj = r->attrs(k, m, obj);
+    }
+    return obj;
+}
+void DispatchMethodBody(Kernel k, Model m, std::string& name, Ptr<host::IDDItem>& obj, host::Bool16& inAbort) {
+    const std::string copy = name;
+    if (const auto* r = Find(Methods(), copy)) r->body(k, m, name, obj, inAbort);
+}
+Ptr<host::IUnitRelation> DispatchUnitSpecifier(Kernel k, Model m, std::string& name, Ptr<host::IUnitRelation>& obj) {
+    return Dispatch(UnitRelations(), k, m, name, obj);
+}
+Ptr<host::IRefreshRelation> DispatchRefreshSpecifier(Kernel k, Model m, std::string& name,
+                                                     Ptr<host::IRefreshRelation>& obj) {
+    return Dispatch(RefreshRelations(), k, m, name, obj);
+}
+Ptr<host::IItemArray> DispatchArrayAttrs(Kernel k, Model m, std::string& name, Ptr<host::IItemArray>& obj) {
+    return Dispatch(Arrays(), k, m, name, obj);
+}
+Ptr<host::ICollection> DispatchCollectionAttrs(Kernel k, Model m, std::string& name, Ptr<host::ICollection>& obj) {
+    return Dispatch(Collections(), k, m, name, obj);
+}
+Ptr<host::IWriteAsOneRelation> DispatchWriteAsOneSpecifier(Kernel, Model, std::string& name,
+                                                           Ptr<host::IWriteAsOneRelation>& obj) {
+    const std::string copy = name;  // this device description has no write-as-one relations
+    (void)copy;
+    return obj;
+}
+
+host::Bool16 VariableValidity(Kernel k, const std::string& name) {
+    const auto* r = Find(Variables(), name);
+    if (!r || !r->desc) return host::kTrue;
+    return recipes::VariableValidity(*r->desc, k);
+}
+
+host::Bool16 MethodValidity(Kernel k, const std::string& name) {
+    const auto* r = Find(Methods(), name);
+    if (!r) return host::kTrue;
+    return recipes::ValidityOf(k, r->validity);
+}
+
+void ResetClassFlags(Kernel, Model, Ptr<host::IClassFlags>& flags) {
+    for (std::int32_t i = 0; i < host::kClassFlagCount; ++i) flags->SetFlag(i, host::kFalse);
+}
+
+void ResetHandling(Kernel, Model, Ptr<host::IVariable>& obj) {
+    obj->SetHandling(host::kWrite, host::kFalse);
+    obj->SetHandling(host::kRead, host::kFalse);
+}
+
+}  // namespace frame

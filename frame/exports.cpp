@@ -1,0 +1,1 @@
+// The four exported entry points of the component.

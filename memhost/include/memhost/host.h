@@ -1,0 +1,112 @@
+// The in-memory host: what a real host keeps, kept in memory, with a transcript of every call
+// that the component makes on it.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/component.h"
+#include "memhost/objects.h"
+#include "memhost/transcript.h"
+
+namespace memhost {
+
+// What the operator and the device answer during method runs.
+struct MethodScript {
+    // Answers to prompts, consumed in order: SelectFromList takes a number (the position),
+    // GetLocalVarValue a number (the value entered), GetDevVarValue a value (stored for the
+    // variable). Acknowledge and Delay take none. When no answer is left, the operator aborts.
+    std::deque<Variant> answers;
+    // Response codes of commands, by command number, consumed in order; 0 when none is left.
+    std::map<std::int32_t, std::deque<std::uint8_t>> responses;
+    // The operator aborts at the n-th prompt (1-based), which then returns at once.
+    std::optional<int> abortAtPrompt;
+    // Item ids handed out by GetItemId; names not listed get the next free id from 1.
+    std::map<std::string, std::int16_t> ids;
+    // An interactive operator: asked when it is set and no scripted answer is left. It gets the
+    // operation, the prompt text and the options; an Empty answer aborts.
+    std::function<Variant(const std::string& op, const std::string& prompt, const std::string& options)> ask;
+};
+
+// The state of the method runs of this host: shared by every context it hands out.
+struct MethodSession {
+    std::vector<Ptr<host::IItemRef>> abortList;
+    bool aborted = false;
+    int prompts = 0;
+    std::int16_t nextId = 1;
+    std::vector<std::string> shown;  // what the operator saw, one line per prompt or status
+    Ptr<host::IKeyedCollection> lastLocals;
+};
+
+struct Core {
+    Transcript transcript;
+    int nextId = 1;
+    std::map<std::string, Variant> values;
+    std::shared_ptr<DDItems> items;
+    std::shared_ptr<ErrorLog> errorLog;
+    std::shared_ptr<ComponentModel> componentModel;
+    std::shared_ptr<Kernel> kernel;
+    Ptr<host::IDDDataModel> model;
+    std::set<const host::IObject*> computed;
+    MethodScript script;
+    MethodSession session;
+
+    // A registered item by name (and kind, where given); no object when none.
+    Ptr<host::IDDItem> Find(const std::string& name, std::optional<std::int32_t> kind);
+    // Computes a registered item through the component once, unrecorded, as a host fills
+    // the items that its kernel hands out.
+    void EnsureComputed(const Ptr<host::IDDItem>& item);
+    // Makes a host object, unrecorded.
+    host::Object Make(const std::string& className);
+};
+
+class Host {
+public:
+    Host();  // installs itself as the platform's object factory
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    Transcript& Log() { return core_->transcript; }
+    [[nodiscard]] Ptr<host::IKernel> Kernel() const { return core_->kernel; }
+    [[nodiscard]] Ptr<host::IComponentModel> ComponentModel() const { return core_->componentModel; }
+    [[nodiscard]] DDItems& Items() const { return *core_->items; }
+    [[nodiscard]] const std::vector<std::string>& ErrorLines() const { return core_->errorLog->lines; }
+
+    // The component whose items the kernel computes on demand.
+    void SetModel(Ptr<host::IDDDataModel> model) { core_->model = std::move(model); }
+    // Runs all eight Init members with fresh registration lists, unrecorded.
+    void RegisterAll();
+    std::shared_ptr<ItemRefList> commandList, relationList;
+    // Forgets which items were computed for the kernel.
+    void Invalidate() { core_->computed.clear(); }
+
+    // The values the host holds for variables, by name.
+    void SetValue(const std::string& name, Variant v) { core_->values[name] = std::move(v); }
+    [[nodiscard]] Variant Value(const std::string& name) const;
+
+    MethodScript& Script() { return core_->script; }
+    MethodSession& Session() { return core_->session; }
+
+    // A host-made object of one of the host classes, unrecorded: an Obj for a Compute member,
+    // a registration list.
+    template <class T>
+    std::shared_ptr<T> New(const std::string& className) {
+        return std::dynamic_pointer_cast<T>(core_->Make(className));
+    }
+
+    [[nodiscard]] Core& GetCore() const { return *core_; }
+
+private:
+    std::unique_ptr<Core> core_;
+    host::ObjectFactory previous_;
+};
+
+}  // namespace memhost

@@ -1,0 +1,91 @@
+#include "memhost/transcript.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "memhost/objects.h"
+
+namespace memhost {
+
+std::string Call::Text() const {
+    std::string line = iface == "create" ? "create " + member : object + " " + iface + "." + member;
+    line += tail;
+    if (!result.empty()) line += " -> " + result;
+    if (failed) line += " !! FAILED";
+    return line;
+}
+
+std::size_t Transcript::Enter(std::string object, std::string iface, std::string member, std::string tail) {
+    if (paused_ > 0) return kNotRecorded;
+    Call c{std::move(object), std::move(iface), std::move(member), std::move(tail), {}, false};
+    const std::string key = c.iface == "create" ? "create " + c.member : c.iface + "." + c.member;
+    ++total_;
+    bool fail = failAt_ != 0 && total_ == failAt_;
+    if (!failMember_.empty() && key == failMember_ && ++memberSeen_ == failMemberNth_) fail = true;
+    c.failed = fail;
+    calls_.push_back(std::move(c));
+    if (fail) {
+        failed_ = true;
+        throw host::Failure(host::kFail, "injected failure: " + key);
+    }
+    return calls_.size() - 1;
+}
+
+void Transcript::Returns(std::size_t index, std::string result) {
+    if (index < calls_.size()) calls_[index].result = std::move(result);
+}
+
+void Transcript::FailAt(std::size_t n) { failAt_ = n == 0 ? 0 : total_ + n; }
+
+void Transcript::FailOn(std::string member, std::size_t nth) {
+    failMember_ = std::move(member);
+    failMemberNth_ = nth;
+    memberSeen_ = 0;
+}
+
+void Transcript::ClearFaults() {
+    failAt_ = 0;
+    failMember_.clear();
+    failMemberNth_ = 0;
+    memberSeen_ = 0;
+    failed_ = false;
+}
+
+std::vector<std::string> Transcript::Lines() const {
+    std::vector<std::string> out;
+    out.reserve(calls_.size());
+    for (const auto& c : calls_) out.push_back(c.Text());
+    return out;
+}
+
+std::string Transcript::Text() const {
+    std::string out;
+    for (const auto& c : calls_) out += c.Text() + "\n";
+    return out;
+}
+
+void Transcript::Clear() { calls_.clear(); }
+
+std::string Arg(const std::string& s) { return host::Quote(s); }
+std::string Arg(const char* s) { return host::Quote(s); }
+std::string Arg(std::int32_t v) { return std::to_string(v) + ":Long"; }
+std::string Arg(std::int16_t v) { return std::to_string(v) + ":Integer"; }
+std::string Arg(std::uint8_t v) { return std::to_string(v) + ":Byte"; }
+std::string Arg(float v) { return host::Variant::Single(v).Describe(); }
+std::string Arg(double v) { return host::Variant::Double(v).Describe(); }
+std::string Arg(Bool b) {
+    if (b.v == host::kTrue) return "True";
+    if (b.v == host::kFalse) return "False";
+    return "True(" + std::to_string(b.v) + ")";
+}
+std::string Arg(const host::Variant& v) {
+    if (v.Type() == host::VarType::Object) return Arg(v.AsObject().get()) + ":Object";
+    return v.Describe();
+}
+std::string Arg(const host::IObject* o) {
+    if (!o) return "Nothing";
+    if (const auto* h = dynamic_cast<const HostObject*>(o)) return h->Tag();
+    return "Object";
+}
+
+}  // namespace memhost
