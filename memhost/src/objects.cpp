@@ -99,18 +99,6 @@ void ReferenceList::Add(const Ptr<host::IItemRef>& item) {
 }
 Json ReferenceList::ToJson() const { return ListJson(items); }
 
-template <class I>
-Json ItemObject<I>::ItemJson() const {
-    Json j = Json::object();
-    if (reference) j["Reference"] = ObjectJson(reference);
-    return j;
-}
-template <class I>
-std::string ItemObject<I>::RefName() const {
-    auto r = std::dynamic_pointer_cast<ItemRef>(reference);
-    return r && r->name ? *r->name : std::string();
-}
-
 // ---- variables ----------------------------------------------------------------------------
 
 void ClassFlags::SetFlag(std::int32_t index, Bool16 value) {

@@ -118,7 +118,11 @@ public:
     Ptr<host::ICollection> AsCollection() override { return As<host::ICollection>("AsCollection"); }
     Ptr<host::IMethod> AsMethod() override { return As<host::IMethod>("AsMethod"); }
 
-    [[nodiscard]] Json ItemJson() const;
+    [[nodiscard]] Json ItemJson() const {
+        Json j = Json::object();
+        if (reference) j["Reference"] = ObjectJson(reference);
+        return j;
+    }
     [[nodiscard]] std::string RefName() const;
 
     Ptr<host::IItemRef> reference;
@@ -131,6 +135,12 @@ private:
     }
     const char* iface_;
 };
+
+template <class I>
+std::string ItemObject<I>::RefName() const {
+    auto r = std::dynamic_pointer_cast<ItemRef>(reference);
+    return r && r->name ? *r->name : std::string();
+}
 
 class ClassFlags final : public HostObject, public host::IClassFlags {
 public:
