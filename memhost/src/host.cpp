@@ -63,20 +63,6 @@ std::string NameOf(const Ptr<host::IItemRef>& ref) {
     return r && r->name ? *r->name : std::string();
 }
 
-// The reference that a registered item carries, read without recording.
-Ptr<ItemRef> RefOf(const Ptr<host::IDDItem>& item) {
-    if (auto v = std::dynamic_pointer_cast<Variable>(item)) return std::dynamic_pointer_cast<ItemRef>(v->reference);
-    if (auto o = std::dynamic_pointer_cast<Command>(item)) return std::dynamic_pointer_cast<ItemRef>(o->reference);
-    if (auto o = std::dynamic_pointer_cast<Collection>(item)) return std::dynamic_pointer_cast<ItemRef>(o->reference);
-    if (auto o = std::dynamic_pointer_cast<ItemArray>(item)) return std::dynamic_pointer_cast<ItemRef>(o->reference);
-    if (auto o = std::dynamic_pointer_cast<Menu>(item)) return std::dynamic_pointer_cast<ItemRef>(o->reference);
-    if (auto o = std::dynamic_pointer_cast<EditDisplay>(item)) return std::dynamic_pointer_cast<ItemRef>(o->reference);
-    if (auto o = std::dynamic_pointer_cast<Method>(item)) return std::dynamic_pointer_cast<ItemRef>(o->reference);
-    if (auto o = std::dynamic_pointer_cast<UnitRelation>(item)) return std::dynamic_pointer_cast<ItemRef>(o->reference);
-    if (auto o = std::dynamic_pointer_cast<RefreshRelation>(item)) return std::dynamic_pointer_cast<ItemRef>(o->reference);
-    if (auto o = std::dynamic_pointer_cast<WriteAsOneRelation>(item)) return std::dynamic_pointer_cast<ItemRef>(o->reference);
-    return nullptr;
-}
 }  // namespace
 
 host::Object Core::Make(const std::string& className) {
@@ -88,67 +74,45 @@ host::Object Core::Make(const std::string& className) {
 
 Ptr<host::IDDItem> Core::Find(const std::string& name, std::optional<std::int32_t> kind) {
     for (const auto& item : items->items) {
-        auto ref = RefOf(item);
-        if (ref && ref->name && *ref->name == name && (!kind || ref->kind == kind)) return item;
+        auto base = std::dynamic_pointer_cast<ItemBase>(item);
+        if (base && base->reference && base->RefName() == name && (!kind || base->RefKind() == kind)) return item;
     }
     return nullptr;
 }
 
+namespace {
+// Runs one Compute member of the component on a registered item.
+template <class I>
+using ComputeMember = Ptr<I> (host::IDDDataModel::*)(Ptr<host::IKernel>, Ptr<host::IComponentModel>, std::string&,
+                                                     Ptr<I>&);
+
+template <class I>
+void Compute(Core& c, const Ptr<host::IDDItem>& item, std::string name, ComputeMember<I> member) {
+    auto obj = std::dynamic_pointer_cast<I>(item);
+    if (obj) (c.model.get()->*member)(c.kernel, c.componentModel, name, obj);
+}
+}  // namespace
+
 void Core::EnsureComputed(const Ptr<host::IDDItem>& item) {
     if (!item || !model || computed.contains(item.get())) return;
     computed.insert(item.get());
-    auto ref = RefOf(item);
-    if (!ref || !ref->name) return;
-    std::string name = *ref->name;
+    auto base = std::dynamic_pointer_cast<ItemBase>(item);
+    if (!base || !base->reference) return;
+    const std::string name = base->RefName();
     Transcript::PauseScope pause(transcript);
-    Ptr<host::IKernel> k = kernel;
-    Ptr<host::IComponentModel> cm = componentModel;
-    switch (ref->kind.value_or(-1)) {
-        case host::kVariableKind: {
-            auto o = std::dynamic_pointer_cast<host::IVariable>(item);
-            model->ComputeVarAttrs(k, cm, name, o);
+    using M = host::IDDDataModel;
+    switch (base->RefKind().value_or(-1)) {
+        case host::kVariableKind: Compute<host::IVariable>(*this, item, name, &M::ComputeVarAttrs); break;
+        case host::kCommandKind: Compute<host::ICommand>(*this, item, name, &M::ComputeCmdAttrs); break;
+        case host::kMenuKind: Compute<host::IMenu>(*this, item, name, &M::ComputeMenuAttrs); break;
+        case host::kEditDisplayKind: Compute<host::IEditDisplay>(*this, item, name, &M::ComputeEditDisplayAttrs); break;
+        case host::kMethodKind: Compute<host::IMethod>(*this, item, name, &M::ComputeMethodAttrs); break;
+        case host::kRefreshRelationKind:
+            Compute<host::IRefreshRelation>(*this, item, name, &M::ComputeRefreshSpecifier);
             break;
-        }
-        case host::kCommandKind: {
-            auto o = std::dynamic_pointer_cast<host::ICommand>(item);
-            model->ComputeCmdAttrs(k, cm, name, o);
-            break;
-        }
-        case host::kMenuKind: {
-            auto o = std::dynamic_pointer_cast<host::IMenu>(item);
-            model->ComputeMenuAttrs(k, cm, name, o);
-            break;
-        }
-        case host::kEditDisplayKind: {
-            auto o = std::dynamic_pointer_cast<host::IEditDisplay>(item);
-            model->ComputeEditDisplayAttrs(k, cm, name, o);
-            break;
-        }
-        case host::kMethodKind: {
-            auto o = std::dynamic_pointer_cast<host::IMethod>(item);
-            model->ComputeMethodAttrs(k, cm, name, o);
-            break;
-        }
-        case host::kRefreshRelationKind: {
-            auto o = std::dynamic_pointer_cast<host::IRefreshRelation>(item);
-            model->ComputeRefreshSpecifier(k, cm, name, o);
-            break;
-        }
-        case host::kUnitRelationKind: {
-            auto o = std::dynamic_pointer_cast<host::IUnitRelation>(item);
-            model->ComputeUnitSpecifier(k, cm, name, o);
-            break;
-        }
-        case host::kItemArrayKind: {
-            auto o = std::dynamic_pointer_cast<host::IItemArray>(item);
-            model->ComputeArrayAttrs(k, cm, name, o);
-            break;
-        }
-        case host::kCollectionKind: {
-            auto o = std::dynamic_pointer_cast<host::ICollection>(item);
-            model->ComputeCollectionAttrs(k, cm, name, o);
-            break;
-        }
+        case host::kUnitRelationKind: Compute<host::IUnitRelation>(*this, item, name, &M::ComputeUnitSpecifier); break;
+        case host::kItemArrayKind: Compute<host::IItemArray>(*this, item, name, &M::ComputeArrayAttrs); break;
+        case host::kCollectionKind: Compute<host::ICollection>(*this, item, name, &M::ComputeCollectionAttrs); break;
         default: break;
     }
 }

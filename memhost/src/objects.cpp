@@ -99,6 +99,16 @@ void ReferenceList::Add(const Ptr<host::IItemRef>& item) {
 }
 Json ReferenceList::ToJson() const { return ListJson(items); }
 
+std::string ItemBase::RefName() const {
+    auto r = std::dynamic_pointer_cast<ItemRef>(reference);
+    return r && r->name ? *r->name : std::string();
+}
+
+std::optional<std::int32_t> ItemBase::RefKind() const {
+    auto r = std::dynamic_pointer_cast<ItemRef>(reference);
+    return r ? r->kind : std::nullopt;
+}
+
 // ---- variables ----------------------------------------------------------------------------
 
 void ClassFlags::SetFlag(std::int32_t index, Bool16 value) {

@@ -97,8 +97,17 @@ public:
 
 // ---- the typed item objects, each its own generic view -------------------------------------
 
+// What every item object holds besides its own attributes: the reference it was registered with.
+class ItemBase {
+public:
+    virtual ~ItemBase() = default;
+    Ptr<host::IItemRef> reference;
+    [[nodiscard]] std::string RefName() const;
+    [[nodiscard]] std::optional<std::int32_t> RefKind() const;
+};
+
 template <class I>
-class ItemObject : public HostObject, public I, public host::IDDItem {
+class ItemObject : public HostObject, public ItemBase, public I, public host::IDDItem {
 public:
     ItemObject(Core& c, std::string className, const char* iface) : HostObject(c, std::move(className)), iface_(iface) {}
     void SetReference(const Ptr<host::IItemRef>& r) override {
@@ -123,10 +132,6 @@ public:
         if (reference) j["Reference"] = ObjectJson(reference);
         return j;
     }
-    [[nodiscard]] std::string RefName() const;
-
-    Ptr<host::IItemRef> reference;
-
 private:
     template <class T>
     Ptr<T> As(const char* member) {
@@ -135,12 +140,6 @@ private:
     }
     const char* iface_;
 };
-
-template <class I>
-std::string ItemObject<I>::RefName() const {
-    auto r = std::dynamic_pointer_cast<ItemRef>(reference);
-    return r && r->name ? *r->name : std::string();
-}
 
 class ClassFlags final : public HostObject, public host::IClassFlags {
 public:
