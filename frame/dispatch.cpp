@@ -136,13 +136,4 @@ host::Bool16 MethodValidity(Kernel k, const std::string& name) {
     return recipes::ValidityOf(k, r->validity);
 }
 
-void ResetClassFlags(Kernel, Model, Ptr<host::IClassFlags>& flags) {
-    for (std::int32_t i = 0; i < host::kClassFlagCount; ++i) flags->SetFlag(i, host::kFalse);
-}
-
-void ResetHandling(Kernel, Model, Ptr<host::IVariable>& obj) {
-    obj->SetHandling(host::kWrite, host::kFalse);
-    obj->SetHandling(host::kRead, host::kFalse);
-}
-
 }  // namespace frame

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/component.h"
+#include "recipes/presets.h"
 #include "recipes/variable.h"
 
 namespace frame {
@@ -100,9 +101,8 @@ host::Bool16 MethodValidity(Kernel k, const std::string& name);
 
 // ---- the variable presets ------------------------------------------------------------
 
-// Sets all 13 class flags False, indices ascending.
-void ResetClassFlags(Kernel k, Model m, Ptr<host::IClassFlags>& flags);
-// Sets the write flag, then the read flag, False.
-void ResetHandling(Kernel k, Model m, Ptr<host::IVariable>& obj);
+// The presets live with the variable routine; the frame hands them on under its own name.
+using recipes::ResetClassFlags;
+using recipes::ResetHandling;
 
 }  // namespace frame

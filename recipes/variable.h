@@ -17,7 +17,28 @@ using Model = Ptr<host::IComponentModel>;
 // The attribute groups, in the order a variable states them.
 enum class Group : std::uint8_t { Validity, Label, Help, Class, Handling, Type, ConstantUnit };
 
-// Stated handling. Conditional: the description's handling hook decides.
+// The orders of groups that the variables use. A variable with a constant unit states it last,
+// right after its type group.
+namespace order {
+using enum Group;
+inline constexpr Group kLabelHelpClassHandlingType[] = {Label, Help, Class, Handling, Type};
+inline constexpr Group kClassLabelHelpHandlingType[] = {Class, Label, Help, Handling, Type};
+inline constexpr Group kClassType[] = {Class, Type};
+inline constexpr Group kLabelHelpClassType[] = {Label, Help, Class, Type};
+inline constexpr Group kValidityLabelHelpClassHandlingType[] = {Validity, Label, Help, Class, Handling, Type};
+inline constexpr Group kLabelHelpClassTypeHandling[] = {Label, Help, Class, Type, Handling};
+inline constexpr Group kLabelClassHandlingType[] = {Label, Class, Handling, Type};
+inline constexpr Group kClassHandlingType[] = {Class, Handling, Type};
+inline constexpr Group kClassLabelHelpType[] = {Class, Label, Help, Type};
+inline constexpr Group kValidityLabelClassHandlingType[] = {Validity, Label, Class, Handling, Type};
+inline constexpr Group kValidityClassLabelHelpType[] = {Validity, Class, Label, Help, Type};
+inline constexpr Group kClassLabelType[] = {Class, Label, Type};
+inline constexpr Group kLabelClassType[] = {Label, Class, Type};
+inline constexpr Group kLabelHelpHandlingClassType[] = {Label, Help, Handling, Class, Type};
+}  // namespace order
+
+// Stated handling. Conditional: after the handling preset, the description's handling hook
+// reads what it depends on and sets the flags itself.
 enum class Handling : std::uint8_t { None, Read, Write, ReadWrite, Conditional };
 
 // Where an entry's description comes from.
@@ -53,7 +74,8 @@ struct BitEntry {
 };
 
 // Hooks for what the device description makes conditional. Each reads the current values it
-// depends on through the kernel at the moment of the call.
+// depends on through the kernel at the moment of the call. The format hook runs where stated
+// formats would be written, after the arithmetic defaults and the limits.
 using HandlingHook = void (*)(const Kernel&, const Model&, const Ptr<host::IVariable>&);
 using FormatHook = void (*)(const Kernel&, const Model&, const Ptr<host::IVariable>&);
 
@@ -61,8 +83,8 @@ struct VarDesc {
     std::string_view name;
     std::span<const Group> order;  // the groups this variable states, in its order
     std::string_view validity = {};  // controlling variable of the validity, "" for none
-    std::string_view label = {};
-    std::string_view help = {};
+    std::string_view label = {};  // written when the order states Label, "" included
+    std::string_view help = {};   // written when the order states Help, "" included
     std::span<const std::int32_t> classFlags = {};  // own flags, in the description's order
     Handling handling = Handling::None;
     HandlingHook handlingHook = nullptr;  // for Handling::Conditional
