@@ -1,0 +1,157 @@
+// A host with every item registered, the tables and item arrays that the universal variables
+// read filled in by the host itself, and helpers to read transcripts.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/dd_data_model.h"
+#include "memhost/host.h"
+
+namespace vartest {
+
+using host::Ptr;
+using Lines = std::vector<std::string>;
+
+// Renumbers the object tags of a transcript (Variable#17, ItemRef#obj) in order of first
+// appearance, so that an expected transcript can name its objects freely: two lines name the
+// same object exactly when their tags were the same.
+inline Lines Renumber(const Lines& lines) {
+    static const std::regex tag(R"(\b([A-Z][A-Za-z]*)#(\w+))");
+    std::vector<std::string> seen;
+    Lines out;
+    for (const auto& line : lines) {
+        std::string result;
+        auto begin = std::sregex_iterator(line.begin(), line.end(), tag);
+        std::size_t last = 0;
+        for (auto it = begin; it != std::sregex_iterator(); ++it) {
+            const auto& m = *it;
+            const std::string full = m.str(0);
+            std::size_t n = 0;
+            while (n < seen.size() && seen[n] != full) ++n;
+            if (n == seen.size()) seen.push_back(full);
+            result += line.substr(last, static_cast<std::size_t>(m.position(0)) - last);
+            result += m.str(1) + "#" + std::to_string(n + 1);
+            last = static_cast<std::size_t>(m.position(0) + m.length(0));
+        }
+        result += line.substr(last);
+        out.push_back(std::move(result));
+    }
+    return out;
+}
+
+// Compares a transcript with the expected one line by line, up to the renaming of objects.
+inline void ExpectTranscript(const Lines& actual, const Lines& expected) {
+    const auto a = Renumber(actual);
+    const auto e = Renumber(expected);
+    const std::size_t n = std::min(a.size(), e.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != e[i]) {
+            ADD_FAILURE() << "transcript differs at line " << i + 1 << "\n  actual:   " << actual[i]
+                          << "\n  expected: " << expected[i];
+            return;
+        }
+    }
+    EXPECT_EQ(a.size(), e.size()) << "transcript length";
+}
+
+// The 13 lines of the class preset on a class-flag set.
+inline Lines ClassPreset(const std::string& flags) {
+    Lines out;
+    for (int i = 0; i < host::kClassFlagCount; ++i)
+        out.push_back(flags + " IClassFlags.Flag(" + std::to_string(i) + ":Long) = False");
+    return out;
+}
+
+inline void Append(Lines& to, const Lines& more) { to.insert(to.end(), more.begin(), more.end()); }
+
+// The text the host's table entry holds in these tests: what a copied description reads.
+inline std::string TableText(const std::string& table, int value) {
+    return table + " entry " + std::to_string(value);
+}
+
+struct Universe {
+    memhost::Host h;
+    Ptr<frame::DDDataModel> model = std::make_shared<frame::DDDataModel>();
+
+    Universe() {
+        h.SetModel(model);
+        h.RegisterAll();
+        FillTable("physical_signaling_codes", {0, 1, 2, 3, 4, 6});
+        FillTable("operating_mode_code", {0});
+        FillTable("loop_current_mode_codes", {0, 1});
+        FillTable("flag_assignment", {1, 2, 4, 8, 64, 128});
+        FillArray("pvVariables", {0, 2});
+        FillArray("mappableVariables", {0, 1, 2, 244, 245});
+        FillArray("deviceVariables", {0, 1, 2, 244, 245, 246, 247, 248, 249});
+        FillArray("burstVariables", {0, 1, 2, 244, 245, 246, 247, 248, 249, 250});
+    }
+
+    // The host's object of a registered item, which its kernel hands out.
+    template <class T>
+    std::shared_ptr<T> Registered(const std::string& name, std::int32_t kind) {
+        auto item = h.GetCore().Find(name, kind);
+        EXPECT_TRUE(item) << name;
+        return std::dynamic_pointer_cast<T>(item);
+    }
+
+    // The host holds these entries for a table variable and computes it no further.
+    void FillTable(const std::string& name, const std::vector<int>& values) {
+        auto var = Registered<memhost::Variable>(name, host::kVariableKind);
+        auto type = std::dynamic_pointer_cast<memhost::VariableType>(var->type);
+        type->enumValues.clear();
+        for (int v : values) {
+            auto e = h.New<memhost::EnumValue>("EnumValue");
+            e->value = v;
+            e->description = TableText(name, v);
+            type->enumValues.emplace_back(v, e);
+        }
+        MarkComputed(var);
+    }
+
+    // The host holds these elements for an item array and computes it no further.
+    void FillArray(const std::string& name, const std::vector<std::int16_t>& indexes) {
+        auto array = Registered<memhost::ItemArray>(name, host::kItemArrayKind);
+        auto list = h.New<memhost::ElementList>("ElementList");
+        for (auto i : indexes) {
+            auto e = h.New<memhost::ArrayElement>("ArrayElement");
+            e->index = i;
+            list->items.push_back(e);
+        }
+        array->elements = list;
+        MarkComputed(array);
+    }
+
+    template <class T>
+    void MarkComputed(const std::shared_ptr<T>& item) {
+        h.GetCore().computed.insert(static_cast<const host::IObject*>(item.get()));
+    }
+
+    // A host variable object as the host hands it to a Compute member.
+    Ptr<memhost::Variable> NewObj() { return h.New<memhost::Variable>("Variable"); }
+
+    // ComputeVarAttrs on a fresh transcript.
+    void Compute(const std::string& name, const Ptr<memhost::Variable>& obj) {
+        Ptr<host::IVariable> o = obj;
+        std::string n = name;
+        h.Log().Clear();
+        model->ComputeVarAttrs(h.Kernel(), h.ComponentModel(), n, o);
+    }
+
+    Ptr<memhost::Variable> Compute(const std::string& name) {
+        auto obj = NewObj();
+        Compute(name, obj);
+        return obj;
+    }
+
+    static std::shared_ptr<memhost::VariableType> TypeOf(const Ptr<memhost::Variable>& v) {
+        return std::dynamic_pointer_cast<memhost::VariableType>(v->type);
+    }
+};
+
+}  // namespace vartest
