@@ -1,0 +1,31 @@
+// What the tables of the standard commands are written with.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "items/universal/commands.h"
+#include "items/universal/response_codes.h"
+#include "recipes/problem_lines.h"
+
+namespace items {
+
+// A member of the device-variable record that the index variable's current value selects.
+constexpr recipes::DataItemDesc DeviceVariable(std::string_view index, std::string_view member,
+                                               const recipes::ProblemLines& lines,
+                                               recipes::Qualifiers q = recipes::Qualifiers::None) {
+    return recipes::Expr({"deviceVariables", index, member, lines}, q);
+}
+
+// A reply: response_code and device_status, then the command's own items.
+template <std::size_t N>
+consteval std::array<recipes::DataItemDesc, N + 2> AfterStatus(const recipes::DataItemDesc (&items)[N]) {
+    std::array<recipes::DataItemDesc, N + 2> reply{recipes::Var("response_code"), recipes::Var("device_status")};
+    for (std::size_t i = 0; i < N; ++i) reply[i + 2] = items[i];
+    return reply;
+}
+consteval std::array<recipes::DataItemDesc, 2> AfterStatus(std::span<const recipes::DataItemDesc>) {
+    return {recipes::Var("response_code"), recipes::Var("device_status")};
+}
+
+}  // namespace items
