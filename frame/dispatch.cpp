@@ -1,4 +1,6 @@
 // Registration and dispatch: one recipe each, for every kind.
+#include "frame/dispatch.h"
+
 #include "frame/registry.h"
 #include "recipes/value.h"
 
@@ -25,26 +27,6 @@ template <class R>
 void RegisterAll(const Model& model, const RefList& list, std::span<const R> rows, const char* hostClass,
                  std::int32_t kind) {
     for (const auto& r : rows) RegisterItem(model, list, hostClass, kind, r.name);
-}
-
-template <class Obj>
-Ptr<Obj> Dispatch(std::span<const Row<Obj>> rows, Kernel& k, Model& m, const std::string& name, Ptr<Obj>& obj) {
-    const std::string copy = name;
-    for (const auto& r : rows) {
-        if (copy == r.name) {
-            host::Need(obj, "item object to fill");
-            obj = r.routine(k, m, obj);
-            break;
-        }
-    }
-    return obj;
-}
-
-template <class R>
-const R* Find(std::span<const R> rows, const std::string& name) {
-    for (const auto& r : rows)
-        if (name == r.name) return &r;
-    return nullptr;
 }
 }  // namespace
 
@@ -74,64 +56,59 @@ void RegisterArrays(Model model, RefList, RefList) {
 
 Ptr<host::IVariable> DispatchVarAttrs(Kernel k, Model m, std::string& name, Ptr<host::IVariable>& obj) {
     const std::string copy = name;
-    for (const auto& r : Variables()) {
-        if (copy == r.name) {
-            host::Need(obj, "variable object to fill");
-            if (r.desc) obj = recipes::ComputeVariable(*r.desc, k, m, obj);
-            break;
-        }
+    if (const auto* r = FindRow(Variables(), copy); r && r->desc) {
+        host::Need(obj, "variable object to fill");
+        obj = recipes::ComputeVariable(*r->desc, k, m, obj);
     }
     return obj;
 }
 Ptr<host::ICommand> DispatchCmdAttrs(Kernel k, Model m, std::string& name, Ptr<host::ICommand>& obj) {
-    return Dispatch(Commands(), k, m, name, obj);
+    return DispatchRows(Commands(), k, m, name, obj);
 }
 Ptr<host::IMenu> DispatchMenuAttrs(Kernel k, Model m, std::string& name, Ptr<host::IMenu>& obj) {
-    return Dispatch(Menus(), k, m, name, obj);
+    return DispatchRows(Menus(), k, m, name, obj);
 }
 Ptr<host::IEditDisplay> DispatchEditDisplayAttrs(Kernel k, Model m, std::string& name, Ptr<host::IEditDisplay>& obj) {
-    return Dispatch(EditDisplays(), k, m, name, obj);
+    return DispatchRows(EditDisplays(), k, m, name, obj);
 }
 Ptr<host::IMethod> DispatchMethodAttrs(Kernel k, Model m, std::string& name, Ptr<host::IMethod>& obj) {
     const std::string copy = name;
-    if (const auto* r = Find(Methods(), copy)) {
+    if (const auto* r = FindRow(Methods(), copy)) {
         host::Need(obj, "method object to fill");
         obj = r->attrs(k, m, obj);
     }
     return obj;
 }
 void DispatchMethodBody(Kernel k, Model m, std::string& name, Ptr<host::IDDItem>& obj, host::Bool16& inAbort) {
-    const std::string copy = name;
-    if (const auto* r = Find(Methods(), copy)) r->body(k, m, name, obj, inAbort);
+    RunMethodBody(Methods(), std::move(k), std::move(m), name, obj, inAbort);
 }
 Ptr<host::IUnitRelation> DispatchUnitSpecifier(Kernel k, Model m, std::string& name, Ptr<host::IUnitRelation>& obj) {
-    return Dispatch(UnitRelations(), k, m, name, obj);
+    return DispatchRows(UnitRelations(), k, m, name, obj);
 }
 Ptr<host::IRefreshRelation> DispatchRefreshSpecifier(Kernel k, Model m, std::string& name,
                                                      Ptr<host::IRefreshRelation>& obj) {
-    return Dispatch(RefreshRelations(), k, m, name, obj);
+    return DispatchRows(RefreshRelations(), k, m, name, obj);
 }
 Ptr<host::IItemArray> DispatchArrayAttrs(Kernel k, Model m, std::string& name, Ptr<host::IItemArray>& obj) {
-    return Dispatch(Arrays(), k, m, name, obj);
+    return DispatchRows(Arrays(), k, m, name, obj);
 }
 Ptr<host::ICollection> DispatchCollectionAttrs(Kernel k, Model m, std::string& name, Ptr<host::ICollection>& obj) {
-    return Dispatch(Collections(), k, m, name, obj);
+    return DispatchRows(Collections(), k, m, name, obj);
 }
-Ptr<host::IWriteAsOneRelation> DispatchWriteAsOneSpecifier(Kernel, Model, std::string& name,
+// This device description has no write-as-one relations: every name leaves Obj as it came.
+Ptr<host::IWriteAsOneRelation> DispatchWriteAsOneSpecifier(Kernel, Model, std::string&,
                                                            Ptr<host::IWriteAsOneRelation>& obj) {
-    const std::string copy = name;  // this device description has no write-as-one relations
-    (void)copy;
     return obj;
 }
 
 host::Bool16 VariableValidity(Kernel k, const std::string& name) {
-    const auto* r = Find(Variables(), name);
+    const auto* r = FindRow(Variables(), name);
     if (!r || !r->desc) return host::kTrue;
     return recipes::VariableValidity(*r->desc, k);
 }
 
 host::Bool16 MethodValidity(Kernel k, const std::string& name) {
-    const auto* r = Find(Methods(), name);
+    const auto* r = FindRow(Methods(), name);
     if (!r) return host::kTrue;
     return recipes::ValidityOf(k, r->validity);
 }
