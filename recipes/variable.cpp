@@ -13,7 +13,9 @@ using host::Need;
 namespace {
 
 // The variable's type as the host holds it at this moment.
-Ptr<host::IVariableType> TypeOf(const Ptr<host::IVariable>& obj) { return Need(obj->Type(), "variable type"); }
+Ptr<host::IVariableType> TypeOf(const Ptr<host::IVariable>& obj) {
+    return Need(obj->Type(), "variable type");
+}
 
 // A limit goes over as a 16-bit integer where it fits, otherwise as a 32-bit one.
 host::Variant Limit(std::int32_t v) {
@@ -55,8 +57,12 @@ void SetHandling(const VarDesc& d, const Kernel& kernel, const Model& model, Ptr
     if (d.handling == Handling::None) return;
     ResetHandling(kernel, model, obj);
     switch (d.handling) {
-        case Handling::Read: obj->SetHandling(host::kRead, host::kTrue); break;
-        case Handling::Write: obj->SetHandling(host::kWrite, host::kTrue); break;
+        case Handling::Read:
+            obj->SetHandling(host::kRead, host::kTrue);
+            break;
+        case Handling::Write:
+            obj->SetHandling(host::kWrite, host::kTrue);
+            break;
         case Handling::ReadWrite:
             obj->SetHandling(host::kRead, host::kTrue);
             obj->SetHandling(host::kWrite, host::kTrue);
@@ -64,7 +70,8 @@ void SetHandling(const VarDesc& d, const Kernel& kernel, const Model& model, Ptr
         case Handling::Conditional:
             if (d.handlingHook) d.handlingHook(kernel, model, obj);
             break;
-        case Handling::None: break;
+        case Handling::None:
+            break;
     }
 }
 
@@ -138,8 +145,7 @@ void SetIndexValues(const VarDesc& d, const Kernel& kernel, const Ptr<host::IVar
 
 void SetType(const VarDesc& d, const Kernel& kernel, const Model& model, const Ptr<host::IVariable>& obj) {
     const auto code = d.typeCode;
-    if (code == host::kFloat || code == host::kInteger)
-        obj->SetType(host::Create<host::IVariableType>("VariableType"));
+    if (code == host::kFloat || code == host::kInteger) obj->SetType(host::Create<host::IVariableType>("VariableType"));
     TypeOf(obj)->SetTypeCode(code);
     if (code != host::kFloat) TypeOf(obj)->SetSize(d.size);
     if (code == host::kFloat || code == host::kInteger || code == host::kUnsignedInteger) {
@@ -157,10 +163,17 @@ void SetType(const VarDesc& d, const Kernel& kernel, const Model& model, const P
         if (d.editFormat) TypeOf(obj)->SetEditFormat(std::string(*d.editFormat));
     }
     switch (code) {
-        case host::kEnumerated: SetEnumEntries(d, kernel, obj); break;
-        case host::kBitEnumerated: SetBitEntries(d, kernel, obj); break;
-        case host::kIndex: SetIndexValues(d, kernel, obj); break;
-        default: break;
+        case host::kEnumerated:
+            SetEnumEntries(d, kernel, obj);
+            break;
+        case host::kBitEnumerated:
+            SetBitEntries(d, kernel, obj);
+            break;
+        case host::kIndex:
+            SetIndexValues(d, kernel, obj);
+            break;
+        default:
+            break;
     }
 }
 
@@ -171,18 +184,34 @@ Ptr<host::IVariable> ComputeVariable(const VarDesc& d, const Kernel& kernel, con
     Need(obj, "variable object to fill");
     for (auto g : d.order) {
         switch (g) {
-            case Group::Validity: SetValidity(d, kernel, obj); break;
-            case Group::Label: obj->SetLabel(std::string(d.label)); break;
-            case Group::Help: obj->SetHelp(std::string(d.help)); break;
-            case Group::Class: SetClass(d, kernel, model, obj); break;
-            case Group::Handling: SetHandling(d, kernel, model, obj); break;
-            case Group::Type: SetType(d, kernel, model, obj); break;
-            case Group::ConstantUnit: obj->SetConstantUnit(std::string(d.constantUnit)); break;
+            case Group::Validity:
+                SetValidity(d, kernel, obj);
+                break;
+            case Group::Label:
+                obj->SetLabel(std::string(d.label));
+                break;
+            case Group::Help:
+                obj->SetHelp(std::string(d.help));
+                break;
+            case Group::Class:
+                SetClass(d, kernel, model, obj);
+                break;
+            case Group::Handling:
+                SetHandling(d, kernel, model, obj);
+                break;
+            case Group::Type:
+                SetType(d, kernel, model, obj);
+                break;
+            case Group::ConstantUnit:
+                obj->SetConstantUnit(std::string(d.constantUnit));
+                break;
         }
     }
     return obj;
 }
 
-host::Bool16 VariableValidity(const VarDesc& d, const Kernel& kernel) { return ValidityOf(kernel, d.validity); }
+host::Bool16 VariableValidity(const VarDesc& d, const Kernel& kernel) {
+    return ValidityOf(kernel, d.validity);
+}
 
 }  // namespace recipes

@@ -81,15 +81,15 @@ using FormatHook = void (*)(const Kernel&, const Model&, const Ptr<host::IVariab
 
 struct VarDesc {
     std::string_view name;
-    std::span<const Group> order;  // the groups this variable states, in its order
-    std::string_view validity = {};  // controlling variable of the validity, "" for none
-    std::string_view label = {};  // written when the order states Label, "" included
-    std::string_view help = {};   // written when the order states Help, "" included
+    std::span<const Group> order;                   // the groups this variable states, in its order
+    std::string_view validity = {};                 // controlling variable of the validity, "" for none
+    std::string_view label = {};                    // written when the order states Label, "" included
+    std::string_view help = {};                     // written when the order states Help, "" included
     std::span<const std::int32_t> classFlags = {};  // own flags, in the description's order
     Handling handling = Handling::None;
     HandlingHook handlingHook = nullptr;  // for Handling::Conditional
-    std::int32_t typeCode = 0;           // host::VariableTypeCode
-    std::int16_t size = 0;               // every code but FLOAT
+    std::int32_t typeCode = 0;            // host::VariableTypeCode
+    std::int16_t size = 0;                // every code but FLOAT
     std::optional<std::int32_t> minValue = {};
     std::optional<std::int32_t> maxValue = {};
     std::optional<std::string_view> displayFormat = {};

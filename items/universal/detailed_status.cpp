@@ -4,6 +4,8 @@
 
 namespace items {
 
+// clang-format off
+
 using namespace recipes;
 using recipes::Handling;
 
@@ -90,5 +92,7 @@ constexpr VarDesc device_specific_status_1 = StatusByte("device_specific_status_
 constexpr VarDesc device_specific_status_2 = StatusByte("device_specific_status_2", "Detailed Status Byte 2", kByte2);
 constexpr VarDesc device_specific_status_3 = StatusByte("device_specific_status_3", "Detailed Status Byte 3", kByte3);
 constexpr VarDesc device_specific_status_4 = StatusByte("device_specific_status_4", "Detailed Status Byte 4", kByte4);
+
+// clang-format on
 
 }  // namespace items

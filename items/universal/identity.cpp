@@ -3,6 +3,8 @@
 
 namespace items {
 
+// clang-format off
+
 using namespace recipes;
 using recipes::Handling;
 
@@ -14,8 +16,8 @@ constexpr std::int32_t kDeviceDiagnostic[] = {host::kDevice, host::kDiagnostic};
 constexpr std::int32_t kAnalogOutput[] = {host::kAnalogOutput};
 
 constexpr EnumEntry kManufacturers[] = {
-    {38, "Quellmark", ""},
-    {153, "Dorvane", ""},
+    {38,  "Quellmark", ""},
+    {153, "Dorvane",   ""},
 };
 
 constexpr EnumEntry kDistributors[] = {
@@ -23,17 +25,17 @@ constexpr EnumEntry kDistributors[] = {
 };
 
 constexpr EnumEntry kDeviceTypes[] = {
-    {6, "Q6H2 Pressure Transmitter", ""},
-    {35, "Q4L7 Pressure Transmitter", ""},
-    {85, "Q8N3 Pressure Transmitter", ""},
-    {98, "Dorvane-K4T7 Pressure Transmitter", ""},
-    {109, "Dorvane-K2R9 Pressure Transmitter", ""},
-    {86, "Q8N3 Low Power Pressure Transmitter", ""},
-    {64, "Q4L7 Low Power Pressure Transmitter", ""},
+    {6,   "Q6H2 Pressure Transmitter",           ""},
+    {35,  "Q4L7 Pressure Transmitter",           ""},
+    {85,  "Q8N3 Pressure Transmitter",           ""},
+    {98,  "Dorvane-K4T7 Pressure Transmitter",   ""},
+    {109, "Dorvane-K2R9 Pressure Transmitter",   ""},
+    {86,  "Q8N3 Low Power Pressure Transmitter", ""},
+    {64,  "Q4L7 Low Power Pressure Transmitter", ""},
 };
 
 constexpr EnumEntry kEnabledDisabled[] = {
-    {1, "Enabled", ""},
+    {1, "Enabled",  ""},
     {0, "Disabled", ""},
 };
 
@@ -56,11 +58,11 @@ constexpr EnumEntry kLoopCurrentModes[] = {
 };
 
 constexpr BitEntry kDeviceFlags[] = {
-    {1, "", "", Copy::TableEntry, "flag_assignment"},
-    {2, "", "", Copy::TableEntry, "flag_assignment"},
-    {4, "", "", Copy::TableEntry, "flag_assignment"},
-    {8, "", "", Copy::TableEntry, "flag_assignment"},
-    {64, "", "", Copy::TableEntry, "flag_assignment"},
+    {1,   "", "", Copy::TableEntry, "flag_assignment"},
+    {2,   "", "", Copy::TableEntry, "flag_assignment"},
+    {4,   "", "", Copy::TableEntry, "flag_assignment"},
+    {8,   "", "", Copy::TableEntry, "flag_assignment"},
+    {64,  "", "", Copy::TableEntry, "flag_assignment"},
     {128, "", "", Copy::TableEntry, "flag_assignment"},
 };
 
@@ -207,5 +209,7 @@ constexpr VarDesc burst_mode_select{
     .size = 1,
     .enums = kEnabledDisabled,
 };
+
+// clang-format on
 
 }  // namespace items

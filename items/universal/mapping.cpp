@@ -4,6 +4,8 @@
 
 namespace items {
 
+// clang-format off
+
 using namespace recipes;
 using recipes::Handling;
 
@@ -55,11 +57,11 @@ constexpr VarDesc BurstCode(std::string_view name, std::string_view label) {
 }
 
 constexpr EnumEntry kBurstCommands[] = {
-    {1, "PV Only", ""},
-    {2, "Percent of Range", ""},
-    {3, "PV, SV, TV and QV", ""},
+    {1,  "PV Only",           ""},
+    {2,  "Percent of Range",  ""},
+    {3,  "PV, SV, TV and QV", ""},
     {33, "Process Variables", ""},
-    {48, "Device Status", ""},
+    {48, "Device Status",     ""},
 };
 
 }  // namespace
@@ -122,5 +124,7 @@ constexpr VarDesc burst_command_number{
     .size = 1,
     .enums = kBurstCommands,
 };
+
+// clang-format on
 
 }  // namespace items

@@ -4,6 +4,8 @@
 
 namespace items {
 
+// clang-format off
+
 using namespace recipes;
 using recipes::Handling;
 
@@ -145,5 +147,7 @@ constexpr VarDesc final_assembly_number{
     .maxValue = 16777215,
     .editFormat = "8u",
 };
+
+// clang-format on
 
 }  // namespace items

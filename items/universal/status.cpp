@@ -4,6 +4,8 @@
 
 namespace items {
 
+// clang-format off
+
 using namespace recipes;
 using recipes::Handling;
 
@@ -13,57 +15,61 @@ constexpr std::int32_t kHartDiagnostic[] = {host::kHart, host::kDiagnostic};
 constexpr std::int32_t kHartDynamicDiagnostic[] = {host::kHart, host::kDynamic, host::kDiagnostic};
 
 constexpr EnumEntry kResponseCodes[] = {
-    {0, "Success|fr|Succ?s|de|Erfolg|kt|seikou", ""},
-    {2, "Invalid selection|fr|Mauvaise s?lection|de|Ung?ltige Wahl|kt|mukouna senntakudesu", ""},
-    {3, "Value was too high|fr|Val trop haute|de|Wert war zu hoch|kt|suutiga takasugimasu", ""},
-    {4, "Value was too low|fr|Val trop basse|de|Wert w.z.niedrig|kt|suutiga hikusugimasu", ""},
-    {5,
-     "Too few data bytes received|fr|Trop peu d'octets re?us|de|Zu wenig Datenbytes empfang"
-     "|kt|tadasiku tuusinnsaremasenndesita",
-     ""},
-    {6, "Field device specific error|fr|Erreur sp?cifique instrument|de|Feldger?te-spez.Fehler|kt|fwi-rudodebaisu era-",
-     ""},
-    {7, "In write protect mode|fr|En mode protection d'?criture|de|Schreibschutz aktiv|kt|kakikomikinnsi mo-do", ""},
-    {16, "Access restricted|fr|Acc?s limit?|de|Zugriff eingeschr|kt|siyouseigennsareteimasu", ""},
-    {32, "Busy", ""},
-    {33, "Delayed response initiated", ""},
-    {34, "Delayed response running", ""},
-    {35, "Delayed response dead", ""},
-    {36, "Delayed response conflict", ""},
-    {64, "Command not implemented", ""},
+    {0,  "Success|fr|Succ?s|de|Erfolg|kt|seikou",                                                          ""},
+    {2,  "Invalid selection|fr|Mauvaise s?lection|de|Ung?ltige Wahl|kt|mukouna senntakudesu",              ""},
+    {3,  "Value was too high|fr|Val trop haute|de|Wert war zu hoch|kt|suutiga takasugimasu",               ""},
+    {4,  "Value was too low|fr|Val trop basse|de|Wert w.z.niedrig|kt|suutiga hikusugimasu",                ""},
+    {5,  "Too few data bytes received|fr|Trop peu d'octets re?us|de|Zu wenig Datenbytes empfang"
+         "|kt|tadasiku tuusinnsaremasenndesita",                                                           ""},
+    {6,  "Field device specific error|fr|Erreur sp?cifique instrument|de|Feldger?te-spez.Fehler"
+         "|kt|fwi-rudodebaisu era-",                                                                       ""},
+    {7,  "In write protect mode|fr|En mode protection d'?criture|de|Schreibschutz aktiv|kt|kakikomikinnsi mo-do", ""},
+    {16, "Access restricted|fr|Acc?s limit?|de|Zugriff eingeschr|kt|siyouseigennsareteimasu",              ""},
+    {32, "Busy",                                                                                           ""},
+    {33, "Delayed response initiated",                                                                     ""},
+    {34, "Delayed response running",                                                                       ""},
+    {35, "Delayed response dead",                                                                          ""},
+    {36, "Delayed response conflict",                                                                      ""},
+    {64, "Command not implemented",                                                                        ""},
 };
+
+// A bit whose status record holds status classes only, or one output class only.
+constexpr BitEntry Classes(std::int32_t mask, std::string_view text, std::span<const std::int32_t> classes) {
+    return {mask, text, "", Copy::None, "", true, classes};
+}
+constexpr BitEntry Output(std::int32_t mask, std::string_view text, std::span<const OutputClassDesc> output) {
+    return {mask, text, "", Copy::None, "", true, {}, output};
+}
 
 // A receive error: the device found it in the request and changed nothing.
 constexpr std::int32_t kCommError[] = {host::kHardware, host::kCorrectable};
 
 constexpr BitEntry kCommErrors[] = {
-    {2, "Buffer overflow|fr|D?bordement tampon|de|Puffer?berlauf|kt|baltufwa- o-ba-huro-", "", Copy::None, "", true,
-     kCommError},
-    {8, "Longitudinal parity error|fr|Erreur parit? longitudinale|de|L?ngsparit?tsfehler", "", Copy::None, "", true,
-     kCommError},
-    {16, "Framing error|fr|Erreur trame|de|Formfehler|kt|hure-mu era-", "", Copy::None, "", true, kCommError},
-    {32, "Overrun error|fr|Erreur cadence|de|Ueberlauffehler|kt|o-ba-rann era-", "", Copy::None, "", true, kCommError},
-    {64, "Vertical parity error|fr|Erreur parit? verticale|de|Vertikalparit?tsfehl", "", Copy::None, "", true,
-     kCommError},
+    Classes(2,  "Buffer overflow|fr|D?bordement tampon|de|Puffer?berlauf|kt|baltufwa- o-ba-huro-",     kCommError),
+    Classes(8,  "Longitudinal parity error|fr|Erreur parit? longitudinale|de|L?ngsparit?tsfehler",     kCommError),
+    Classes(16, "Framing error|fr|Erreur trame|de|Formfehler|kt|hure-mu era-",                         kCommError),
+    Classes(32, "Overrun error|fr|Erreur cadence|de|Ueberlauffehler|kt|o-ba-rann era-",                kCommError),
+    Classes(64, "Vertical parity error|fr|Erreur parit? verticale|de|Vertikalparit?tsfehl",            kCommError),
 };
 
 constexpr std::int32_t kMore[] = {host::kMore};
 constexpr std::int32_t kMisc[] = {host::kMisc};
 constexpr std::int32_t kMiscIgnoreInTemporaryMaster[] = {host::kMisc, host::kIgnoreInTemporaryMaster};
 
-constexpr OutputClassDesc kDynamicBad[] = {{host::kDynamicVariable, false, true}};
-constexpr OutputClassDesc kAnalogOutputBad[] = {{host::kAnalogOutputClass, false, true}};
-constexpr OutputClassDesc kAnalogOutputManual[] = {{host::kAnalogOutputClass, true, false}};
+//                                             kind                      manual bad
+constexpr OutputClassDesc kDynamicBad[]         = {{host::kDynamicVariable,   false, true}};
+constexpr OutputClassDesc kAnalogOutputBad[]    = {{host::kAnalogOutputClass, false, true}};
+constexpr OutputClassDesc kAnalogOutputManual[] = {{host::kAnalogOutputClass, true,  false}};
 
 constexpr BitEntry kFieldDeviceStatus[] = {
-    {1, "Primary Variable Out of Limits", "", Copy::None, "", true, {}, kDynamicBad},
-    {2, "Non-Primary Variable Out of Limits", "", Copy::None, "", true, {}, kDynamicBad},
-    {4, "Analog Output Saturated", "", Copy::None, "", true, {}, kAnalogOutputBad},
-    {8, "Analog Output Fixed", "", Copy::None, "", true, {}, kAnalogOutputManual},
-    {16, "More Status Available", "", Copy::None, "", true, kMore},
-    {32, "Cold Start", "", Copy::None, "", true, kMisc},
-    {64, "Configuration Changed", "", Copy::None, "", true, kMiscIgnoreInTemporaryMaster},
-    {128, "Field Device Malfunction", "", Copy::None, "", true, kMore},
+    Output(1,    "Primary Variable Out of Limits",     kDynamicBad),
+    Output(2,    "Non-Primary Variable Out of Limits", kDynamicBad),
+    Output(4,    "Analog Output Saturated",            kAnalogOutputBad),
+    Output(8,    "Analog Output Fixed",                kAnalogOutputManual),
+    Classes(16,  "More Status Available",              kMore),
+    Classes(32,  "Cold Start",                         kMisc),
+    Classes(64,  "Configuration Changed",              kMiscIgnoreInTemporaryMaster),
+    Classes(128, "Field Device Malfunction",           kMore),
 };
 
 }  // namespace
@@ -123,5 +129,7 @@ constexpr VarDesc device_status{
     .size = 1,
     .bits = kFieldDeviceStatus,
 };
+
+// clang-format on
 
 }  // namespace items

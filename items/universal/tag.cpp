@@ -3,6 +3,8 @@
 
 namespace items {
 
+// clang-format off
+
 using namespace recipes;
 
 namespace {
@@ -50,5 +52,7 @@ constexpr VarDesc date{
     .typeCode = host::kDate,
     .size = 3,
 };
+
+// clang-format on
 
 }  // namespace items

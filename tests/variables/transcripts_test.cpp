@@ -29,7 +29,9 @@ Lines Handling(std::initializer_list<int> own) {
 }
 
 // One operation on the type, with the type read afresh before it.
-Lines OnType(const std::string& op) { return {kObj + " IVariable.Type -> " + kType, kType + " IVariableType." + op}; }
+Lines OnType(const std::string& op) {
+    return {kObj + " IVariable.Type -> " + kType, kType + " IVariableType." + op};
+}
 
 Lines TypeOps(std::initializer_list<std::string> ops) {
     Lines out;
@@ -60,21 +62,21 @@ TEST(VariableTranscript, PhysicalSignalingCodeCopiesEachDescriptionFromItsTable)
         const std::string ref = "ItemRef#ref" + std::to_string(v);
         const std::string text = host::Quote(TableText("physical_signaling_codes", v));
         const std::string val = std::to_string(v) + ":Long";
-        Append(want, {
-                         "create EnumValue -> " + e,
-                         e + " IEnumValue.Value = " + val,
-                         "create ItemRef -> " + ref,
-                         ref + " IItemRef.Init(\"physical_signaling_codes\", 0:Long)",
-                         "Kernel#k IKernel.GetVariable(" + ref + ") -> Variable#table",
-                         "Variable#table IVariable.Item -> Variable#table",
-                         "Variable#table IDDItem.AsVariable -> Variable#table",
-                         "Variable#table IVariable.Type -> VariableType#tableType",
-                         "VariableType#tableType IVariableType.EnumValue(" + val + ") -> EnumValue#table" +
-                             std::to_string(v),
-                         "EnumValue#table" + std::to_string(v) + " IEnumValue.Description -> " + text,
-                         e + " IEnumValue.Description = " + text,
-                         e + " IEnumValue.Help = \"\"",
-                     });
+        Append(want,
+               {
+                   "create EnumValue -> " + e,
+                   e + " IEnumValue.Value = " + val,
+                   "create ItemRef -> " + ref,
+                   ref + " IItemRef.Init(\"physical_signaling_codes\", 0:Long)",
+                   "Kernel#k IKernel.GetVariable(" + ref + ") -> Variable#table",
+                   "Variable#table IVariable.Item -> Variable#table",
+                   "Variable#table IDDItem.AsVariable -> Variable#table",
+                   "Variable#table IVariable.Type -> VariableType#tableType",
+                   "VariableType#tableType IVariableType.EnumValue(" + val + ") -> EnumValue#table" + std::to_string(v),
+                   "EnumValue#table" + std::to_string(v) + " IEnumValue.Description -> " + text,
+                   e + " IEnumValue.Description = " + text,
+                   e + " IEnumValue.Help = \"\"",
+               });
         Append(want, OnType("EnumValue(" + val + ") = " + e));
     }
     ExpectTranscript(u.h.Log().Lines(), want);
@@ -83,14 +85,18 @@ TEST(VariableTranscript, PhysicalSignalingCodeCopiesEachDescriptionFromItsTable)
 // A bit entry up to its status record.
 Lines BitHead(const std::string& e, int mask, const std::string& text) {
     const std::string m = std::to_string(mask) + ":Long";
-    return {"create BitEnumValue -> " + e,      e + " IBitEnumValue.Value = " + m,
-            e + " IBitEnumValue.Description = " + host::Quote(text), e + " IBitEnumValue.Help = \"\"",
-            e + " IBitEnumValue.Actions = Nothing", e + " IBitEnumValue.Class = Nothing"};
+    return {"create BitEnumValue -> " + e,
+            e + " IBitEnumValue.Value = " + m,
+            e + " IBitEnumValue.Description = " + host::Quote(text),
+            e + " IBitEnumValue.Help = \"\"",
+            e + " IBitEnumValue.Actions = Nothing",
+            e + " IBitEnumValue.Class = Nothing"};
 }
 
 Lines NewStatusRecord(const std::string& e, const std::string& s, const std::string& l) {
-    return {"create StatusInfo -> " + s, e + " IBitEnumValue.StatusInfo = " + s, e + " IBitEnumValue.StatusInfo -> " + s,
-            "create OutputClassList -> " + l, s + " IStatusInfo.OutputClasses = " + l};
+    return {"create StatusInfo -> " + s, e + " IBitEnumValue.StatusInfo = " + s,
+            e + " IBitEnumValue.StatusInfo -> " + s, "create OutputClassList -> " + l,
+            s + " IStatusInfo.OutputClasses = " + l};
 }
 
 TEST(VariableTranscript, DeviceStatusBuildsAStatusRecordForEveryBit) {
@@ -130,9 +136,9 @@ TEST(VariableTranscript, DeviceStatusBuildsAStatusRecordForEveryBit) {
         const char* text;
         std::vector<int> classes;
     };
-    for (const ClassBit& b : {ClassBit{16, "More Status Available", {13}}, ClassBit{32, "Cold Start", {5}},
-                              ClassBit{64, "Configuration Changed", {5, 15}},
-                              ClassBit{128, "Field Device Malfunction", {13}}}) {
+    for (const ClassBit& b :
+         {ClassBit{16, "More Status Available", {13}}, ClassBit{32, "Cold Start", {5}},
+          ClassBit{64, "Configuration Changed", {5, 15}}, ClassBit{128, "Field Device Malfunction", {13}}}) {
         const std::string n = std::to_string(b.mask);
         const std::string e = "BitEnumValue#b" + n, s = "StatusInfo#s" + n, l = "OutputClassList#l" + n;
         Append(want, BitHead(e, b.mask, b.text));
@@ -198,9 +204,9 @@ TEST(VariableTranscript, PollingAddressStatesWriteAfterItsType) {
                       "Address used by the Host to identify a field device, and changeable by the user to control the "
                       "Multidrop Mode for Analog Output 1), and the Analog Output Fixed Mode of Analog Output 1).");
     Append(want, Class({7}));
-    Append(want, TypeOps({"TypeCode = 3:Long", "Size = 1:Integer", "ScalingFactor = 1:Integer",
-                          "DisplayFormat = \"%G\"", "EditFormat = \"%G\"", "ArithmeticFlag = False",
-                          "MaxValue(0:Long) = 15:Integer"}));
+    Append(want,
+           TypeOps({"TypeCode = 3:Long", "Size = 1:Integer", "ScalingFactor = 1:Integer", "DisplayFormat = \"%G\"",
+                    "EditFormat = \"%G\"", "ArithmeticFlag = False", "MaxValue(0:Long) = 15:Integer"}));
     Append(want, Handling({0}));
     ExpectTranscript(u.h.Log().Lines(), want);
 }

@@ -10,8 +10,8 @@ namespace {
 // T type, U constant unit.
 std::string GroupOrder(const Lines& lines) {
     static const std::pair<const char*, char> kGroups[] = {
-        {"IVariable.Validity", 'V'}, {"IVariable.Label", 'L'},    {"IVariable.Help", 'H'},
-        {"IVariable.Class ", 'C'},   {"IVariable.Handling", 'N'}, {"IVariable.Type", 'T'},
+        {"IVariable.Validity", 'V'},     {"IVariable.Label", 'L'},    {"IVariable.Help", 'H'},
+        {"IVariable.Class ", 'C'},       {"IVariable.Handling", 'N'}, {"IVariable.Type", 'T'},
         {"IVariable.ConstantUnit", 'U'},
     };
     std::string out;
@@ -214,15 +214,14 @@ TEST(UniversalVariables, EntryTextsAndHelps) {
         EXPECT_TRUE(bit->statusInfoSet && !bit->statusInfo) << "no status record for bit " << mask;
     }
 
-    EXPECT_EQ(describe(u.Compute("device_specific_status_3")),
-              (Texts{{"Incompatible Electronics and Sensor", ""},
-                     {"Power Advisory Diagnostic", ""},
-                     {"Unused", "Unused"},
-                     {"Unused", "Unused"},
-                     {"Sensor Temperature Beyond Limits", ""},
-                     {"Temperature Alert", ""},
-                     {"Pressure Alert", ""},
-                     {"Pressure Out of Limits", ""}}));
+    EXPECT_EQ(describe(u.Compute("device_specific_status_3")), (Texts{{"Incompatible Electronics and Sensor", ""},
+                                                                      {"Power Advisory Diagnostic", ""},
+                                                                      {"Unused", "Unused"},
+                                                                      {"Unused", "Unused"},
+                                                                      {"Sensor Temperature Beyond Limits", ""},
+                                                                      {"Temperature Alert", ""},
+                                                                      {"Pressure Alert", ""},
+                                                                      {"Pressure Out of Limits", ""}}));
     auto codes = describe(u.Compute("response_code"));
     ASSERT_EQ(codes.size(), 14u);
     EXPECT_EQ(codes[0].first, "Success|fr|Succ?s|de|Erfolg|kt|seikou");

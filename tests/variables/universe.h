@@ -68,7 +68,9 @@ inline Lines ClassPreset(const std::string& flags) {
     return out;
 }
 
-inline void Append(Lines& to, const Lines& more) { to.insert(to.end(), more.begin(), more.end()); }
+inline void Append(Lines& to, const Lines& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
 
 // The text the host's table entry holds in these tests: what a copied description reads.
 inline std::string TableText(const std::string& table, int value) {
