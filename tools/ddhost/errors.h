@@ -1,0 +1,27 @@
+// The two ways a ddhost run ends in error: a command line that cannot mean anything (exit 2)
+// and a request that cannot be carried out (exit 1).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+namespace ddhost {
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct RunError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A status code as the platform writes it: 0x80004005.
+inline std::string Hex(std::int32_t code) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%08X", static_cast<unsigned>(code));
+    return buf;
+}
+
+}  // namespace ddhost

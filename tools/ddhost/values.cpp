@@ -1,0 +1,117 @@
+#include "ddhost/values.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "ddhost/errors.h"
+
+namespace ddhost {
+
+namespace {
+
+std::optional<std::int64_t> WholeNumber(const std::string& s) {
+    std::int64_t v = 0;
+    const char* begin = s.data() + (s.starts_with('+') ? 1 : 0);
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(begin, end, v);
+    if (begin == end || ec != std::errc() || p != end) return std::nullopt;
+    return v;
+}
+
+std::optional<double> Number(const std::string& s) {
+    double v = 0;
+    const char* begin = s.data() + (s.starts_with('+') ? 1 : 0);
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(begin, end, v);
+    if (begin == end || ec != std::errc() || p != end || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+template <class T>
+bool Fits(std::int64_t v) {
+    return v >= std::numeric_limits<T>::min() && v <= std::numeric_limits<T>::max();
+}
+
+host::Variant Inferred(const std::string& text) {
+    if (auto w = WholeNumber(text)) {
+        if (Fits<std::int16_t>(*w)) return host::Variant::Integer(static_cast<std::int16_t>(*w));
+        if (Fits<std::int32_t>(*w)) return host::Variant::Long(static_cast<std::int32_t>(*w));
+    }
+    if (auto d = Number(text)) return host::Variant::Double(*d);
+    return host::Variant::String(text);
+}
+
+[[noreturn]] void Bad(const std::string& setting, const std::string& why) {
+    throw UsageError("--set " + setting + ": " + why);
+}
+
+template <class T>
+T Whole(const std::string& setting, const std::string& text, const char* subtype) {
+    auto w = WholeNumber(text);
+    if (!w) Bad(setting, "\"" + text + "\" is not a whole number");
+    if (!Fits<T>(*w)) Bad(setting, text + " does not fit a " + subtype);
+    return static_cast<T>(*w);
+}
+
+const char* const kSubtypes[] = {"Boolean", "Byte", "Integer", "Long", "Single", "Double", "String", "Empty", "Null"};
+
+bool SameLetters(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+// A value given with its subtype (named in any letter case); nullopt when the suffix is no word.
+std::optional<host::Variant> Typed(const std::string& setting, const std::string& text, const std::string& suffix) {
+    using host::Variant;
+    if (suffix.empty() || !std::all_of(suffix.begin(), suffix.end(), [](unsigned char c) { return std::isalpha(c); }))
+        return std::nullopt;
+    std::string subtype;
+    for (const char* known : kSubtypes)
+        if (SameLetters(suffix, known)) subtype = known;
+    if (subtype.empty())
+        Bad(setting, "unknown subtype " + suffix + " (one of Boolean, Byte, Integer, Long, Single, Double, String, " +
+                         "Empty, Null; a text value that ends in :" + suffix + " takes :String after it)");
+    if (subtype == "String") return Variant::String(text);
+    if (subtype == "Integer") return Variant::Integer(Whole<std::int16_t>(setting, text, "16-bit Integer"));
+    if (subtype == "Long") return Variant::Long(Whole<std::int32_t>(setting, text, "32-bit Long"));
+    if (subtype == "Byte") return Variant::Byte(Whole<std::uint8_t>(setting, text, "Byte (0 to 255)"));
+    if (subtype == "Single" || subtype == "Double") {
+        auto d = Number(text);
+        if (!d) Bad(setting, "\"" + text + "\" is not a number");
+        if (subtype == "Double") return Variant::Double(*d);
+        if (std::fabs(*d) > std::numeric_limits<float>::max()) Bad(setting, text + " does not fit a Single");
+        return Variant::Single(static_cast<float>(*d));
+    }
+    if (subtype == "Boolean") {
+        if (text == "True" || text == "true" || text == "-1" || text == "1") return Variant::Boolean(true);
+        if (text == "False" || text == "false" || text == "0") return Variant::Boolean(false);
+        Bad(setting, "\"" + text + "\" is not True or False");
+    }
+    if (!text.empty()) Bad(setting, subtype + " takes no value");
+    return subtype == "Empty" ? Variant() : Variant::Null();
+}
+
+}  // namespace
+
+Setting ParseSetting(const std::string& text) {
+    const auto eq = text.find('=');
+    if (eq == std::string::npos || eq == 0) Bad(text, "expected VAR=VALUE or VAR=VALUE:Subtype");
+    Setting s{text.substr(0, eq), {}};
+    const std::string value = text.substr(eq + 1);
+    // A word after the last colon names the subtype; any other colon belongs to the value.
+    if (const auto colon = value.rfind(':'); colon != std::string::npos) {
+        if (auto typed = Typed(text, value.substr(0, colon), value.substr(colon + 1))) {
+            s.value = *typed;
+            return s;
+        }
+    }
+    s.value = Inferred(value);
+    return s;
+}
+
+}  // namespace ddhost

@@ -1,0 +1,21 @@
+// Values that a person puts into the host's value store from the command line.
+#pragma once
+
+#include <string>
+
+#include "host/variant.h"
+
+namespace ddhost {
+
+struct Setting {
+    std::string name;
+    host::Variant value;
+};
+
+// "VAR=VALUE" or "VAR=VALUE:Subtype". Without a subtype the value is an Integer when it is a
+// whole number that fits 16 bits, a Long when it fits 32, a Double when it is any other number,
+// and a String otherwise. Subtypes: Boolean, Byte, Integer, Long, Single, Double, String, Empty,
+// Null. UsageError when the text cannot be such a value.
+Setting ParseSetting(const std::string& text);
+
+}  // namespace ddhost
