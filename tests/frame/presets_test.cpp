@@ -77,13 +77,21 @@ TEST(Validity, AMethodWithAConditionFollowsItsControllingVariableAtEveryCall) {
     const struct {
         Variant value;
         host::Bool16 expected;
-    } cases[] = {
+    } values[] = {
         {Variant::Integer(1), host::kTrue},  {Variant::Integer(0), host::kFalse}, {Variant::Byte(1), host::kTrue},
         {Variant::Integer(2), host::kFalse}, {Variant(), host::kFalse},
     };
-    for (const auto& c : cases) {
-        f.h.SetValue("alerts_device_configuration", c.value);
-        EXPECT_EQ(MethodValidity(f, "configure_pressure_alert_method"), c.expected) << c.value.Describe();
+    const std::pair<const char*, const char*> methods[] = {
+        {"configure_pressure_alert_method", "alerts_device_configuration"},
+        {"configure_temperature_alert_method", "alerts_device_configuration"},
+        {"power_advisory_reset_alert_method", "power_advisory_device_configuration"},
+        {"characterize_loop_method", "power_advisory_device_configuration"},
+    };
+    for (const auto& [method, controlling] : methods) {
+        for (const auto& c : values) {
+            f.h.SetValue(controlling, c.value);
+            EXPECT_EQ(MethodValidity(f, method), c.expected) << method << " " << c.value.Describe();
+        }
     }
 }
 
