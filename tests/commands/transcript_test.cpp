@@ -155,8 +155,8 @@ TEST(CommandTranscript, ReadUniqueIdentifier) {
     EXPECT_EQ(Items(As<memhost::Transaction>(As<memhost::TransactionList>(cmd->transactions)->items.at(0))->reply),
               (std::vector<std::string>{"response_code", "device_status", "=254", "manufacturer_id", "device_type",
                                         "request_preambles", "universal_revision", "transmitter_revision",
-                                        "software_revision", "hardware_revision&0xF8",
-                                        "physical_signaling_code&0x07", "device_flags", "device_id"}));
+                                        "software_revision", "hardware_revision&0xF8", "physical_signaling_code&0x07",
+                                        "device_flags", "device_id"}));
 }
 
 // Command 1 with a primary_variable_code that selects no element of deviceVariables: each of the
@@ -165,8 +165,8 @@ TEST(CommandTranscript, ReadUniqueIdentifier) {
 TEST(CommandTranscript, ReadPvWithoutElement) {
     Registered r;
     r.SetElements("deviceVariables", {{0, {"", "devPressure", host::kCollectionKind}},
-                                       {1, {"", "devTemperature", host::kCollectionKind}},
-                                       {2, {"", "devScaled", host::kCollectionKind}}});
+                                      {1, {"", "devTemperature", host::kCollectionKind}},
+                                      {2, {"", "devScaled", host::kCollectionKind}}});
     r.SetValue("primary_variable_code", host::Variant::Integer(7));
     auto cmd = r.h.New<memhost::Command>("Command");
     r.h.Log().Clear();
@@ -270,15 +270,47 @@ TEST(CommandTranscript, ReadPvWithoutElement) {
         R"(ResponseCodeList#1 IResponseCodeList.Add(ResponseCode#4))",
     };
     EXPECT_EQ(Renumbered(r.h.Log().Lines()), expected);
-    EXPECT_EQ(r.h.ErrorLines(),
-              (std::vector<std::string>{
-                  R"(00\\02\\0502\\Univ5_2.ddl: 369,106: reference evaluates to Nothing)",
-                  R"(00\\02\\0502\\Univ5_2.ddl: 369,106: reference evaluates to Nothing)",
-                  R"(00\\02\\0502\\Univ5_2.ddl: 369, 52: reference evaluates to Nothing)",
-                  R"(00\\02\\0502\\Univ5_2.ddl: 369, 52: reference evaluates to Nothing)",
-              }));
+    EXPECT_EQ(r.h.ErrorLines(), (std::vector<std::string>{
+                                    R"(00\\02\\0502\\Univ5_2.ddl: 369,106: reference evaluates to Nothing)",
+                                    R"(00\\02\\0502\\Univ5_2.ddl: 369,106: reference evaluates to Nothing)",
+                                    R"(00\\02\\0502\\Univ5_2.ddl: 369, 52: reference evaluates to Nothing)",
+                                    R"(00\\02\\0502\\Univ5_2.ddl: 369, 52: reference evaluates to Nothing)",
+                                }));
     EXPECT_EQ(Items(As<memhost::Transaction>(As<memhost::TransactionList>(cmd->transactions)->items.at(0))->reply),
               (std::vector<std::string>{"response_code", "device_status", "<empty>", "<empty>"}));
+}
+
+// A variable item with both qualifiers: Mask 0, then Info True, then Index True, before the list
+// is fetched for the Add. The request list is complete before the reply list is made.
+TEST(CommandTranscript, QualifiedItemSetsInfoBeforeIndex) {
+    Registered r;
+    r.SetValue("device_variable_code", host::Variant::Integer(0));
+    auto cmd = r.h.New<memhost::Command>("Command");
+    r.h.Log().Clear();
+    r.Compute("read_device_variable_information", cmd);
+    const std::vector<std::string> expected = {
+        R"(Command#1 ICommand.Number = 54:Long)",
+        R"(Command#1 ICommand.Operation = 0:Long)",
+        R"(create Transaction -> Transaction#1)",
+        R"(Transaction#1 ITransaction.Number = 0:Long)",
+        R"(create DataItemList -> DataItemList#1)",
+        R"(Transaction#1 ITransaction.Request = DataItemList#1)",
+        R"(create DataItem -> DataItem#1)",
+        R"(DataItem#1 IDataItem.Kind = 1:Long)",
+        R"(create ItemRef -> ItemRef#1)",
+        R"(ItemRef#1 IItemRef.Init("device_variable_code", 0:Long))",
+        R"(DataItem#1 IDataItem.Reference = ItemRef#1)",
+        R"(DataItem#1 IDataItem.Mask = 0:Long)",
+        R"(DataItem#1 IDataItem.Info = True)",
+        R"(DataItem#1 IDataItem.Index = True)",
+        R"(Transaction#1 ITransaction.Request -> DataItemList#1)",
+        R"(DataItemList#1 IDataItemList.Add(DataItem#1, 1:Long, 0:Long))",
+        R"(create DataItemList -> DataItemList#2)",
+        R"(Transaction#1 ITransaction.Reply = DataItemList#2)",
+    };
+    const auto lines = Renumbered(r.h.Log().Lines());
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(expected.size())), expected);
 }
 
 }  // namespace
