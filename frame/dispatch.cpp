@@ -6,14 +6,14 @@
 
 namespace frame {
 
-void RegisterItem(const Model& model, const RefList& list, const char* hostClass, std::int32_t kind,
+void RegisterItem(const Model& model, const RefList* list, const char* hostClass, std::int32_t kind,
                   const std::string& name) {
     auto obj = host::Create<host::ITypedItem>(hostClass);
     auto ref = host::Create<host::IItemRef>("ItemRef");
     ref->Init(name, kind);
-    if (list) list->Add(ref, 0, 0);
+    if (list) host::Need(*list, "registration list")->Add(ref, 0, 0);
     obj->SetReference(ref);
-    auto items = host::Need(model->Items(), "item container");
+    auto items = host::Need(host::Need(model, "component model")->Items(), "item container");
     auto view = host::Need(obj->Item(), "generic item view");
     items->Add(view);
 }
@@ -24,7 +24,7 @@ void RegisterVariable(Model model, std::string name) {
 
 namespace {
 template <class R>
-void RegisterAll(const Model& model, const RefList& list, std::span<const R> rows, const char* hostClass,
+void RegisterAll(const Model& model, const RefList* list, std::span<const R> rows, const char* hostClass,
                  std::int32_t kind) {
     for (const auto& r : rows) RegisterItem(model, list, hostClass, kind, r.name);
 }
@@ -34,7 +34,7 @@ void RegisterVariables(Model model, RefList, RefList) {
     for (const auto& r : Variables()) RegisterVariable(model, r.name);
 }
 void RegisterCommands(Model model, RefList commands, RefList) {
-    RegisterAll(model, commands, Commands(), "Command", host::kCommandKind);
+    RegisterAll(model, &commands, Commands(), "Command", host::kCommandKind);
 }
 void RegisterCollections(Model model, RefList, RefList) {
     RegisterAll(model, nullptr, Collections(), "Collection", host::kCollectionKind);
@@ -47,8 +47,8 @@ void RegisterMethods(Model model, RefList, RefList) {
     RegisterAll(model, nullptr, Methods(), "Method", host::kMethodKind);
 }
 void RegisterRelations(Model model, RefList, RefList relations) {
-    RegisterAll(model, relations, UnitRelations(), "UnitRelation", host::kUnitRelationKind);
-    RegisterAll(model, relations, RefreshRelations(), "RefreshRelation", host::kRefreshRelationKind);
+    RegisterAll(model, &relations, UnitRelations(), "UnitRelation", host::kUnitRelationKind);
+    RegisterAll(model, &relations, RefreshRelations(), "RefreshRelation", host::kRefreshRelationKind);
 }
 void RegisterArrays(Model model, RefList, RefList) {
     RegisterAll(model, nullptr, Arrays(), "ItemArray", host::kItemArrayKind);
@@ -58,6 +58,7 @@ Ptr<host::IVariable> DispatchVarAttrs(Kernel k, Model m, std::string& name, Ptr<
     const std::string copy = name;
     if (const auto* r = FindRow(Variables(), copy); r && r->desc) {
         host::Need(obj, "variable object to fill");
+        NeedHostObjects(k, m);
         obj = recipes::ComputeVariable(*r->desc, k, m, obj);
     }
     return obj;
@@ -75,6 +76,7 @@ Ptr<host::IMethod> DispatchMethodAttrs(Kernel k, Model m, std::string& name, Ptr
     const std::string copy = name;
     if (const auto* r = FindRow(Methods(), copy)) {
         host::Need(obj, "method object to fill");
+        NeedHostObjects(k, m);
         obj = r->attrs(k, m, obj);
     }
     return obj;

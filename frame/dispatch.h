@@ -17,6 +17,13 @@ const R* FindRow(std::span<const R> rows, const std::string& name) {
     return nullptr;
 }
 
+// The host's objects that a matched request works with; a missing one ends the request with a
+// failure before the routine runs, never a dereference.
+inline void NeedHostObjects(const Kernel& k, const Model& m) {
+    host::Need(k, "kernel");
+    host::Need(m, "component model");
+}
+
 // Routes one request: the routine of the row named `name` fills `obj`, and its result replaces
 // `obj`. A name of no row leaves `obj` as it came; no host call is made.
 template <class Obj>
@@ -24,6 +31,7 @@ Ptr<Obj> DispatchRows(std::span<const Row<Obj>> rows, Kernel k, Model m, const s
     const std::string copy = name;
     if (const auto* r = FindRow(rows, copy)) {
         host::Need(obj, "item object to fill");
+        NeedHostObjects(k, m);
         obj = r->routine(std::move(k), std::move(m), obj);
     }
     return obj;
@@ -34,7 +42,10 @@ Ptr<Obj> DispatchRows(std::span<const Row<Obj>> rows, Kernel k, Model m, const s
 inline void RunMethodBody(std::span<const MethodRow> rows, Kernel k, Model m, std::string& name,
                           Ptr<host::IDDItem>& obj, host::Bool16& inAbort) {
     const std::string copy = name;
-    if (const auto* r = FindRow(rows, copy)) r->body(std::move(k), std::move(m), name, obj, inAbort);
+    if (const auto* r = FindRow(rows, copy)) {
+        NeedHostObjects(k, m);
+        r->body(std::move(k), std::move(m), name, obj, inAbort);
+    }
 }
 
 }  // namespace frame

@@ -64,7 +64,9 @@ std::span<const Row<host::ICollection>> Collections();
 // Registers one item: a new object of the kind's host class and a new item reference, Init
 // with name and kind, the append to the registration list where the kind has one, the
 // object's Reference, and the object's generic view added to the component model's container.
-void RegisterItem(const Model& model, const RefList& list, const char* hostClass, std::int32_t kind,
+// `list` is null for the kinds that have no registration list; a kind that has one fails when
+// the host passed no list.
+void RegisterItem(const Model& model, const RefList* list, const char* hostClass, std::int32_t kind,
                   const std::string& name);
 
 // The registration step of one variable.

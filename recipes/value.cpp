@@ -11,6 +11,7 @@ host::Ptr<host::IItemRef> NewRef(std::string_view name, std::int32_t kind) {
 }
 
 host::Ptr<host::IVariable> LiveVariable(const host::Ptr<host::IKernel>& kernel, std::string_view name) {
+    host::Need(kernel, "kernel");
     auto ref = NewRef(name, host::kVariableKind);
     return host::Need(kernel->GetVariable(ref), "variable from the kernel");
 }
