@@ -1,6 +1,7 @@
 #include "memhost/transcript.h"
 
 #include <cstdio>
+#include <regex>
 #include <utility>
 
 #include "memhost/objects.h"
@@ -65,6 +66,30 @@ std::string Transcript::Text() const {
 }
 
 void Transcript::Clear() { calls_.clear(); }
+
+std::vector<std::string> Renumber(const std::vector<std::string>& lines,
+                                  const std::map<std::string, std::string>& roles) {
+    static const std::regex tag(R"(\b([A-Z][A-Za-z]*)#(\w+))");
+    std::map<std::string, std::string> renamed = roles;
+    std::map<std::string, int> perClass;
+    std::vector<std::string> out;
+    out.reserve(lines.size());
+    for (const auto& line : lines) {
+        std::string result;
+        std::size_t last = 0;
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), tag); it != std::sregex_iterator(); ++it) {
+            const auto& m = *it;
+            result += line.substr(last, static_cast<std::size_t>(m.position()) - last);
+            auto [pos, fresh] = renamed.try_emplace(m.str(), "");
+            if (fresh) pos->second = m[1].str() + "#" + std::to_string(++perClass[m[1].str()]);
+            result += pos->second;
+            last = static_cast<std::size_t>(m.position() + m.length());
+        }
+        result += line.substr(last);
+        out.push_back(std::move(result));
+    }
+    return out;
+}
 
 std::string Arg(const std::string& s) { return host::Quote(s); }
 std::string Arg(const char* s) { return host::Quote(s); }

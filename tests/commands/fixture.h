@@ -17,29 +17,7 @@ namespace commands_test {
 
 using host::Ptr;
 
-// Renumbers the objects of transcript lines per class, in the order they first appear, so that
-// a transcript does not depend on how many objects the host made before.
-inline std::vector<std::string> Renumbered(const std::vector<std::string>& lines) {
-    static const std::regex tag(R"(\b([A-Z][A-Za-z]*)#(\d+))");
-    std::map<std::string, std::string> seen;
-    std::map<std::string, int> count;
-    std::vector<std::string> out;
-    for (const auto& line : lines) {
-        std::string result;
-        auto last = line.cbegin();
-        for (std::sregex_iterator it(line.begin(), line.end(), tag), end; it != end; ++it) {
-            const auto& m = *it;
-            auto& name = seen[m.str()];
-            if (name.empty()) name = m[1].str() + "#" + std::to_string(++count[m[1].str()]);
-            result.append(last, m[0].first);
-            result += name;
-            last = m[0].second;
-        }
-        result.append(last, line.cend());
-        out.push_back(std::move(result));
-    }
-    return out;
-}
+inline std::vector<std::string> Renumbered(const std::vector<std::string>& lines) { return memhost::Renumber(lines); }
 
 struct Member {
     const char* name;

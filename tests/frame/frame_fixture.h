@@ -20,31 +20,9 @@ inline std::string TagOf(const std::shared_ptr<host::IObject>& o) {
     return h ? h->Tag() : std::string("null");
 }
 
-// Renames the objects in transcript lines: the objects named in `roles` by their role, every
-// other object by its class and the order of its first appearance in these lines, so that
-// "create Command -> Command#57" becomes "create Command -> Command#1". Object identity stays
-// visible while the numbering no longer depends on what ran before.
 inline std::vector<std::string> Normalize(const std::vector<std::string>& lines,
                                           const std::map<std::string, std::string>& roles) {
-    static const std::regex tag(R"(\b([A-Z][A-Za-z]*)#(\d+)\b)");
-    std::map<std::string, std::string> renamed = roles;
-    std::vector<std::string> out;
-    for (const auto& line : lines) {
-        std::string result;
-        auto begin = std::sregex_iterator(line.begin(), line.end(), tag);
-        std::size_t last = 0;
-        for (auto it = begin; it != std::sregex_iterator(); ++it) {
-            const auto& m = *it;
-            result += line.substr(last, static_cast<std::size_t>(m.position()) - last);
-            auto [pos, fresh] = renamed.try_emplace(m.str(), "");
-            if (fresh) pos->second = m[1].str() + "#" + std::to_string(renamed.size() - roles.size());
-            result += pos->second;
-            last = static_cast<std::size_t>(m.position() + m.length());
-        }
-        result += line.substr(last);
-        out.push_back(result);
-    }
-    return out;
+    return memhost::Renumber(lines, roles);
 }
 
 // One host, the component's data model on it, and the arguments the host passes.

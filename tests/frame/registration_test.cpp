@@ -40,7 +40,7 @@ const KindCase kKinds[] = {
 
 // The host calls of one registration step, object numbers counted from the step's first line.
 std::vector<std::string> Step(const KindCase& c, const std::string& name) {
-    const std::string obj = std::string(c.hostClass) + "#1", ref = "ItemRef#2";
+    const std::string obj = std::string(c.hostClass) + "#1", ref = "ItemRef#1";
     std::vector<std::string> lines = {
         "create " + std::string(c.hostClass) + " -> " + obj,
         "create ItemRef -> " + ref,
@@ -98,10 +98,10 @@ TEST(Registration, ACommandStepSpelledOut) {
     ASSERT_GE(steps.size(), 3u);
     const std::vector<std::string> third = {
         "create Command -> Command#1",
-        "create ItemRef -> ItemRef#2",
-        "ItemRef#2 IItemRef.Init(\"read_pv\", 1:Long)",
-        "CommandList IItemRefList.Add(ItemRef#2, 0:Long, 0:Long)",
-        "Command#1 ICommand.Reference = ItemRef#2",
+        "create ItemRef -> ItemRef#1",
+        "ItemRef#1 IItemRef.Init(\"read_pv\", 1:Long)",
+        "CommandList IItemRefList.Add(ItemRef#1, 0:Long, 0:Long)",
+        "Command#1 ICommand.Reference = ItemRef#1",
         "ComponentModel IComponentModel.Items -> Items",
         "Command#1 ICommand.Item -> Command#1",
         "Items IDDItems.Add(Command#1)",

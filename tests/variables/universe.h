@@ -18,32 +18,7 @@ namespace vartest {
 using host::Ptr;
 using Lines = std::vector<std::string>;
 
-// Renumbers the object tags of a transcript (Variable#17, ItemRef#obj) in order of first
-// appearance, so that an expected transcript can name its objects freely: two lines name the
-// same object exactly when their tags were the same.
-inline Lines Renumber(const Lines& lines) {
-    static const std::regex tag(R"(\b([A-Z][A-Za-z]*)#(\w+))");
-    std::vector<std::string> seen;
-    Lines out;
-    for (const auto& line : lines) {
-        std::string result;
-        auto begin = std::sregex_iterator(line.begin(), line.end(), tag);
-        std::size_t last = 0;
-        for (auto it = begin; it != std::sregex_iterator(); ++it) {
-            const auto& m = *it;
-            const std::string full = m.str(0);
-            std::size_t n = 0;
-            while (n < seen.size() && seen[n] != full) ++n;
-            if (n == seen.size()) seen.push_back(full);
-            result += line.substr(last, static_cast<std::size_t>(m.position(0)) - last);
-            result += m.str(1) + "#" + std::to_string(n + 1);
-            last = static_cast<std::size_t>(m.position(0) + m.length(0));
-        }
-        result += line.substr(last);
-        out.push_back(std::move(result));
-    }
-    return out;
-}
+inline Lines Renumber(const Lines& lines) { return memhost::Renumber(lines); }
 
 // Compares a transcript with the expected one line by line, up to the renaming of objects.
 inline void ExpectTranscript(const Lines& actual, const Lines& expected) {

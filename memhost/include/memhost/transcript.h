@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,6 +74,14 @@ private:
     std::size_t memberSeen_ = 0;
     bool failed_ = false;
 };
+
+// Renames the objects of transcript lines so that tests can spell them out: an object named in
+// `roles` ("Kernel#2" -> "Kernel") by its role, every other one by its class and the order of its
+// first appearance among the objects of that class in these lines ("Command#57" -> "Command#1",
+// then "ItemRef#ref" -> "ItemRef#1").
+// Two lines name the same object exactly when their tags were the same.
+std::vector<std::string> Renumber(const std::vector<std::string>& lines,
+                                  const std::map<std::string, std::string>& roles = {});
 
 // Formatting of arguments and results for the transcript.
 struct Bool {
