@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/registry.h"
+#include "items/universal/universal.h"
 
 namespace {
 
@@ -311,6 +312,12 @@ TEST(CompanyIdentificationCode, NamesKeepToTheTableForm) {
     for (const auto& group : shared)
         for (auto v : group) EXPECT_EQ(Find(d, v)->description, Find(d, group.front())->description) << v;
     for (std::int32_t v = 24576; v <= 24633; ++v) EXPECT_EQ(Languages(Find(d, v)->description), "-") << v;
+    // The device's own manufacturer variable names its makers as this table does.
+    for (const auto& m : items::manufacturer_id.enums) {
+        ASSERT_NE(Find(d, m.value), nullptr) << m.value;
+        auto name = Find(d, m.value)->description;
+        EXPECT_EQ(name.substr(0, name.find('|')), m.description) << m.value;
+    }
 }
 
 // Variables that take their entries' descriptions from a common table find every value they

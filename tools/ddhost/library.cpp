@@ -30,8 +30,10 @@ Library::Library(const std::string& path) : path_(path) {
     }
 }
 
+// As the platform does: the component is unloaded only when it says that nothing of it is in use.
 Library::~Library() {
-    dlclose(handle_);
+    auto canUnloadNow = reinterpret_cast<host::DllCanUnloadNowFn>(dlsym(handle_, "DllCanUnloadNow"));
+    if (canUnloadNow != nullptr && canUnloadNow() == host::kOk) dlclose(handle_);
 }
 
 template <class I>
