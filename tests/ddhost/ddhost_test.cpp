@@ -88,7 +88,7 @@ const std::map<std::int32_t, std::string> kKindNames = {
 };
 
 // The linked component in the in-memory host, every item registered.
-class InProcess : public ::testing::Test {
+class DdhostInProcess : public ::testing::Test {
 protected:
     void SetUp() override {
         h.SetModel(model);
@@ -133,7 +133,7 @@ std::vector<std::string> WithoutObjectNumbers(const std::vector<std::string>& li
 
 // ---- list and dump ---------------------------------------------------------------------------
 
-TEST_F(InProcess, ListShowsEveryRegisteredItemInRegistrationOrderWithItsKind) {
+TEST_F(DdhostInProcess, ListShowsEveryRegisteredItemInRegistrationOrderWithItsKind) {
     const auto r = Ddhost({"list"});
     ASSERT_EQ(r.code, 0) << r.err;
     std::vector<std::pair<std::string, std::string>> listed;
@@ -171,7 +171,7 @@ TEST_F(InProcess, ListShowsEveryRegisteredItemInRegistrationOrderWithItsKind) {
     EXPECT_EQ(menus.Lines(), expected);
 }
 
-TEST_F(InProcess, DumpComputesEveryItemAsOneJsonObjectPerLine) {
+TEST_F(DdhostInProcess, DumpComputesEveryItemAsOneJsonObjectPerLine) {
     const auto r = Ddhost({"dump"});
     const auto lines = r.Lines();
     ASSERT_EQ(lines.size(), 421u) << r.err;
@@ -194,7 +194,7 @@ TEST_F(InProcess, DumpComputesEveryItemAsOneJsonObjectPerLine) {
 
 // ---- show and trace --------------------------------------------------------------------------
 
-TEST_F(InProcess, ShowJsonIsTheObjectTheLinkedComponentFills) {
+TEST_F(DdhostInProcess, ShowJsonIsTheObjectTheLinkedComponentFills) {
     for (const std::string name : {"manufacturer_id", "units_code"}) {
         const auto r = Ddhost({"show", name, "--json"});
         ASSERT_EQ(r.code, 0) << r.err;
@@ -206,7 +206,7 @@ TEST_F(InProcess, ShowJsonIsTheObjectTheLinkedComponentFills) {
     }
 }
 
-TEST_F(InProcess, TraceIsTheTranscriptOfTheLinkedComponentsRequest) {
+TEST_F(DdhostInProcess, TraceIsTheTranscriptOfTheLinkedComponentsRequest) {
     const auto r = Ddhost({"trace", "manufacturer_id"});
     ASSERT_EQ(r.code, 0) << r.err;
     ComputeVariable("manufacturer_id");
@@ -214,7 +214,7 @@ TEST_F(InProcess, TraceIsTheTranscriptOfTheLinkedComponentsRequest) {
     EXPECT_THAT(r.Lines().front(), ::testing::MatchesRegex(R"(Variable#[0-9]+ IVariable\.Label = "Manufacturer")"));
 }
 
-TEST(Show, ReadableLayoutNamesTheItemAndItsAttributes) {
+TEST(DdhostShow, ReadableLayoutNamesTheItemAndItsAttributes) {
     const auto r = Ddhost({"show", "manufacturer_id"});
     ASSERT_EQ(r.code, 0) << r.err;
     const auto lines = r.Lines();
@@ -226,7 +226,7 @@ TEST(Show, ReadableLayoutNamesTheItemAndItsAttributes) {
     EXPECT_THAT(r.out, HasSubstr("Description: \"Quellmark\""));
 }
 
-TEST(Show, OneLanguageOfEveryMultilingualText) {
+TEST(DdhostShow, OneLanguageOfEveryMultilingualText) {
     struct Case {
         std::vector<std::string> args;
         std::string present, absent;
@@ -251,7 +251,7 @@ TEST(Show, OneLanguageOfEveryMultilingualText) {
     }
 }
 
-TEST(Show, SetValuesTakeTheSubtypeGivenOrInferred) {
+TEST(DdhostShow, SetValuesTakeTheSubtypeGivenOrInferred) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"1", "1:Integer"},
         {"-32768", "-32768:Integer"},
@@ -273,7 +273,7 @@ TEST(Show, SetValuesTakeTheSubtypeGivenOrInferred) {
     }
 }
 
-TEST(Trace, AFailureOfAHostCallEndsTheRequestAndIsReportedWithCodeAndText) {
+TEST(DdhostTrace, AFailureOfAHostCallEndsTheRequestAndIsReportedWithCodeAndText) {
     const auto r = Ddhost({"trace", "manufacturer_id", "--fail-at", "3"});
     EXPECT_EQ(r.code, 1);
     const auto lines = r.Lines();
@@ -284,7 +284,7 @@ TEST(Trace, AFailureOfAHostCallEndsTheRequestAndIsReportedWithCodeAndText) {
 
 // ---- info ------------------------------------------------------------------------------------
 
-TEST(Info, EveryMemberWithNullStringsShownApartFromEmptyOnes) {
+TEST(DdhostInfo, EveryMemberWithNullStringsShownApartFromEmptyOnes) {
     const std::string icons = OutputDir() + "/icons";
     std::filesystem::remove_all(icons);
     const auto r = Ddhost({"info", "--icons", icons});
@@ -314,7 +314,7 @@ TEST(Info, EveryMemberWithNullStringsShownApartFromEmptyOnes) {
 
 // ---- what a person can get wrong -------------------------------------------------------------
 
-TEST(Errors, EachGetsAMessageAndItsExitStatus) {
+TEST(DdhostErrors, EachGetsAMessageAndItsExitStatus) {
     const std::string notALibrary = OutputDir() + "/not_a_library.so";
     std::ofstream(notALibrary) << "text\n";
     struct Case {
