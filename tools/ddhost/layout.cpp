@@ -9,7 +9,7 @@
 
 namespace ddhost {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 namespace {
 constexpr std::array<const char*, 3> kMarkers = {"|fr|", "|de|", "|kt|"};

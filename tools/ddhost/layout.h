@@ -12,10 +12,10 @@ namespace ddhost {
 std::string ChooseLanguage(const std::string& text, const std::string& lang);
 
 // The same choice for every string in a JSON value, keys left alone.
-nlohmann::json ChooseLanguage(const nlohmann::json& j, const std::string& lang);
+nlohmann::ordered_json ChooseLanguage(const nlohmann::ordered_json& j, const std::string& lang);
 
 // A JSON object as indented "Key: value" lines: texts quoted, variants as 1 (Integer),
 // references as name (kind), lists of objects as "-" entries.
-void PrintReadable(std::ostream& out, const nlohmann::json& j, int indent = 0);
+void PrintReadable(std::ostream& out, const nlohmann::ordered_json& j, int indent = 0);
 
 }  // namespace ddhost

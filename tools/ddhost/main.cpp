@@ -19,7 +19,7 @@
 namespace ddhost {
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 std::string FailureText(const host::Failure& f) {
     return Hex(f.Code()) + " " + f.Text();

@@ -20,7 +20,7 @@ namespace memhost {
 using host::Bool16;
 using host::Ptr;
 using host::Variant;
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 struct Core;
 
