@@ -28,8 +28,7 @@ void DDDataModel::InitEditDisplays(Ptr<host::IComponentModel> cm, Ptr<host::IIte
 void DDDataModel::InitMethods(Ptr<host::IComponentModel> cm, Ptr<host::IItemRefList> cl, Ptr<host::IItemRefList> rl) {
     RegisterMethods(std::move(cm), std::move(cl), std::move(rl));
 }
-void DDDataModel::InitRelations(Ptr<host::IComponentModel> cm, Ptr<host::IItemRefList> cl,
-                                Ptr<host::IItemRefList> rl) {
+void DDDataModel::InitRelations(Ptr<host::IComponentModel> cm, Ptr<host::IItemRefList> cl, Ptr<host::IItemRefList> rl) {
     RegisterRelations(std::move(cm), std::move(cl), std::move(rl));
 }
 void DDDataModel::InitArrays(Ptr<host::IComponentModel> cm, Ptr<host::IItemRefList> cl, Ptr<host::IItemRefList> rl) {
@@ -40,8 +39,8 @@ Ptr<host::IItemArray> DDDataModel::ComputeArrayAttrs(Ptr<host::IKernel> k, Ptr<h
                                                      std::string& name, Ptr<host::IItemArray>& obj) {
     return DispatchArrayAttrs(std::move(k), std::move(cm), name, obj);
 }
-Ptr<host::ICommand> DDDataModel::ComputeCmdAttrs(Ptr<host::IKernel> k, Ptr<host::IComponentModel> cm,
-                                                 std::string& name, Ptr<host::ICommand>& obj) {
+Ptr<host::ICommand> DDDataModel::ComputeCmdAttrs(Ptr<host::IKernel> k, Ptr<host::IComponentModel> cm, std::string& name,
+                                                 Ptr<host::ICommand>& obj) {
     return DispatchCmdAttrs(std::move(k), std::move(cm), name, obj);
 }
 Ptr<host::ICollection> DDDataModel::ComputeCollectionAttrs(Ptr<host::IKernel> k, Ptr<host::IComponentModel> cm,
@@ -73,8 +72,7 @@ Ptr<host::IVariable> DDDataModel::ComputeVarAttrs(Ptr<host::IKernel> k, Ptr<host
     return DispatchVarAttrs(std::move(k), std::move(cm), name, obj);
 }
 Ptr<host::IWriteAsOneRelation> DDDataModel::ComputeWriteAsOneSpecifier(Ptr<host::IKernel> k,
-                                                                       Ptr<host::IComponentModel> cm,
-                                                                       std::string& name,
+                                                                       Ptr<host::IComponentModel> cm, std::string& name,
                                                                        Ptr<host::IWriteAsOneRelation>& obj) {
     return DispatchWriteAsOneSpecifier(std::move(k), std::move(cm), name, obj);
 }
@@ -90,8 +88,8 @@ host::Bool16 DDDataModel::ComputeMethodValidity(Ptr<host::IKernel> k, Ptr<host::
                                                 Ptr<host::IMethod>&) {
     return MethodValidity(std::move(k), name);
 }
-Ptr<host::IVariable> DDDataModel::ComputeVarType(Ptr<host::IKernel> k, Ptr<host::IComponentModel> cm,
-                                                 std::string& name, Ptr<host::IVariable>& obj) {
+Ptr<host::IVariable> DDDataModel::ComputeVarType(Ptr<host::IKernel> k, Ptr<host::IComponentModel> cm, std::string& name,
+                                                 Ptr<host::IVariable>& obj) {
     return ComputeVarAttrs(std::move(k), std::move(cm), name, obj);
 }
 host::Bool16 DDDataModel::ComputeVarValidity(Ptr<host::IKernel> k, Ptr<host::IComponentModel>, std::string& name,

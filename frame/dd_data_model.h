@@ -12,9 +12,11 @@ public:
     Ptr<host::IKeyedCollection> GetCompilerAttrs() override;
     void InitVariables(Ptr<host::IComponentModel> cm, Ptr<host::IItemRefList> cl, Ptr<host::IItemRefList> rl) override;
     void InitCommands(Ptr<host::IComponentModel> cm, Ptr<host::IItemRefList> cl, Ptr<host::IItemRefList> rl) override;
-    void InitCollections(Ptr<host::IComponentModel> cm, Ptr<host::IItemRefList> cl, Ptr<host::IItemRefList> rl) override;
+    void InitCollections(Ptr<host::IComponentModel> cm, Ptr<host::IItemRefList> cl,
+                         Ptr<host::IItemRefList> rl) override;
     void InitMenus(Ptr<host::IComponentModel> cm, Ptr<host::IItemRefList> cl, Ptr<host::IItemRefList> rl) override;
-    void InitEditDisplays(Ptr<host::IComponentModel> cm, Ptr<host::IItemRefList> cl, Ptr<host::IItemRefList> rl) override;
+    void InitEditDisplays(Ptr<host::IComponentModel> cm, Ptr<host::IItemRefList> cl,
+                          Ptr<host::IItemRefList> rl) override;
     void InitMethods(Ptr<host::IComponentModel> cm, Ptr<host::IItemRefList> cl, Ptr<host::IItemRefList> rl) override;
     void InitRelations(Ptr<host::IComponentModel> cm, Ptr<host::IItemRefList> cl, Ptr<host::IItemRefList> rl) override;
     void InitArrays(Ptr<host::IComponentModel> cm, Ptr<host::IItemRefList> cl, Ptr<host::IItemRefList> rl) override;

@@ -39,7 +39,9 @@ void RegisterCommands(Model model, RefList commands, RefList) {
 void RegisterCollections(Model model, RefList, RefList) {
     RegisterAll(model, nullptr, Collections(), "Collection", host::kCollectionKind);
 }
-void RegisterMenus(Model model, RefList, RefList) { RegisterAll(model, nullptr, Menus(), "Menu", host::kMenuKind); }
+void RegisterMenus(Model model, RefList, RefList) {
+    RegisterAll(model, nullptr, Menus(), "Menu", host::kMenuKind);
+}
 void RegisterEditDisplays(Model model, RefList, RefList) {
     RegisterAll(model, nullptr, EditDisplays(), "EditDisplay", host::kEditDisplayKind);
 }

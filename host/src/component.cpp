@@ -17,7 +17,9 @@ Registry& Registry::Machine() {
     return registry;
 }
 
-void Registry::Set(const std::string& key, const std::string& value) { values_[key] = value; }
+void Registry::Set(const std::string& key, const std::string& value) {
+    values_[key] = value;
+}
 
 void Registry::Remove(const std::string& keyPrefix) {
     for (auto it = values_.lower_bound(keyPrefix); it != values_.end() && it->first.starts_with(keyPrefix);) {

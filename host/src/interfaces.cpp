@@ -1,7 +1,8 @@
 // Out-of-line destructors: each interface has one home, so its type identity is shared by the
 // host and every component that it loads.
-#include "host/component.h"
 #include "host/interfaces.h"
+
+#include "host/component.h"
 
 namespace host {
 

@@ -18,7 +18,8 @@ private:
 }  // namespace
 
 Ptr<IPicture> MakePicture(std::int32_t width, std::int32_t height, std::vector<std::uint32_t> pixels) {
-    if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    if (width <= 0 || height <= 0 ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
         throw Failure(kFail, "picture: size and pixels disagree");
     return std::make_shared<Picture>(width, height, std::move(pixels));
 }

@@ -22,17 +22,28 @@ std::string General(double v, int digits) {
 
 const char* VarTypeName(VarType t) {
     switch (t) {
-        case VarType::Empty: return "Empty";
-        case VarType::Null: return "Null";
-        case VarType::Boolean: return "Boolean";
-        case VarType::Byte: return "Byte";
-        case VarType::Integer: return "Integer";
-        case VarType::Long: return "Long";
-        case VarType::Single: return "Single";
-        case VarType::Double: return "Double";
-        case VarType::String: return "String";
-        case VarType::Object: return "Object";
-        case VarType::LongArray: return "Long()";
+        case VarType::Empty:
+            return "Empty";
+        case VarType::Null:
+            return "Null";
+        case VarType::Boolean:
+            return "Boolean";
+        case VarType::Byte:
+            return "Byte";
+        case VarType::Integer:
+            return "Integer";
+        case VarType::Long:
+            return "Long";
+        case VarType::Single:
+            return "Single";
+        case VarType::Double:
+            return "Double";
+        case VarType::String:
+            return "String";
+        case VarType::Object:
+            return "Object";
+        case VarType::LongArray:
+            return "Long()";
     }
     return "?";
 }
@@ -105,8 +116,10 @@ bool Variant::IsNumeric() const {
         case VarType::Integer:
         case VarType::Long:
         case VarType::Single:
-        case VarType::Double: return true;
-        default: return false;
+        case VarType::Double:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -120,21 +133,27 @@ std::int64_t Variant::AsInteger() const {
         case VarType::Boolean:
         case VarType::Byte:
         case VarType::Integer:
-        case VarType::Long: return i_;
-        default: Mismatch("an integer", type_);
+        case VarType::Long:
+            return i_;
+        default:
+            Mismatch("an integer", type_);
     }
 }
 
 double Variant::AsNumber() const {
     switch (type_) {
-        case VarType::Empty: return 0;
+        case VarType::Empty:
+            return 0;
         case VarType::Boolean:
         case VarType::Byte:
         case VarType::Integer:
-        case VarType::Long: return static_cast<double>(i_);
+        case VarType::Long:
+            return static_cast<double>(i_);
         case VarType::Single:
-        case VarType::Double: return d_;
-        default: Mismatch("a number", type_);
+        case VarType::Double:
+            return d_;
+        default:
+            Mismatch("a number", type_);
     }
 }
 
@@ -169,26 +188,39 @@ std::optional<int> Variant::CompareWith(double threshold) const {
 
 std::string Variant::ToText() const {
     switch (type_) {
-        case VarType::Empty: return "";
-        case VarType::Boolean: return i_ ? "True" : "False";
+        case VarType::Empty:
+            return "";
+        case VarType::Boolean:
+            return i_ ? "True" : "False";
         case VarType::Byte:
         case VarType::Integer:
-        case VarType::Long: return std::to_string(i_);
-        case VarType::Single: return General(d_, 7);
-        case VarType::Double: return General(d_, 15);
-        case VarType::String: return s_;
-        case VarType::Null: throw Failure(kFail, "invalid use of Null");
-        default: Mismatch("a value convertible to text", type_);
+        case VarType::Long:
+            return std::to_string(i_);
+        case VarType::Single:
+            return General(d_, 7);
+        case VarType::Double:
+            return General(d_, 15);
+        case VarType::String:
+            return s_;
+        case VarType::Null:
+            throw Failure(kFail, "invalid use of Null");
+        default:
+            Mismatch("a value convertible to text", type_);
     }
 }
 
 std::string Variant::Describe() const {
     switch (type_) {
-        case VarType::Empty: return "Empty";
-        case VarType::Null: return "Null";
-        case VarType::Boolean: return std::string(i_ ? "True" : "False") + ":Boolean";
-        case VarType::String: return Quote(s_) + ":String";
-        case VarType::Object: return o_ ? "Object" : "Nothing";
+        case VarType::Empty:
+            return "Empty";
+        case VarType::Null:
+            return "Null";
+        case VarType::Boolean:
+            return std::string(i_ ? "True" : "False") + ":Boolean";
+        case VarType::String:
+            return Quote(s_) + ":String";
+        case VarType::Object:
+            return o_ ? "Object" : "Nothing";
         case VarType::LongArray: {
             std::string out = "[";
             if (a_) {
@@ -199,7 +231,8 @@ std::string Variant::Describe() const {
             }
             return out + "]:Long()";
         }
-        default: return ToText() + ":" + VarTypeName(type_);
+        default:
+            return ToText() + ":" + VarTypeName(type_);
     }
 }
 
@@ -207,13 +240,19 @@ bool operator==(const Variant& a, const Variant& b) {
     if (a.type_ != b.type_) return false;
     switch (a.type_) {
         case VarType::Empty:
-        case VarType::Null: return true;
+        case VarType::Null:
+            return true;
         case VarType::Single:
-        case VarType::Double: return a.d_ == b.d_;
-        case VarType::String: return a.s_ == b.s_;
-        case VarType::Object: return a.o_ == b.o_;
-        case VarType::LongArray: return a.a_ == b.a_;
-        default: return a.i_ == b.i_;
+        case VarType::Double:
+            return a.d_ == b.d_;
+        case VarType::String:
+            return a.s_ == b.s_;
+        case VarType::Object:
+            return a.o_ == b.o_;
+        case VarType::LongArray:
+            return a.a_ == b.a_;
+        default:
+            return a.i_ == b.i_;
     }
 }
 

@@ -102,18 +102,35 @@ void Core::EnsureComputed(const Ptr<host::IDDItem>& item) {
     Transcript::PauseScope pause(transcript);
     using M = host::IDDDataModel;
     switch (base->RefKind().value_or(-1)) {
-        case host::kVariableKind: Compute<host::IVariable>(*this, item, name, &M::ComputeVarAttrs); break;
-        case host::kCommandKind: Compute<host::ICommand>(*this, item, name, &M::ComputeCmdAttrs); break;
-        case host::kMenuKind: Compute<host::IMenu>(*this, item, name, &M::ComputeMenuAttrs); break;
-        case host::kEditDisplayKind: Compute<host::IEditDisplay>(*this, item, name, &M::ComputeEditDisplayAttrs); break;
-        case host::kMethodKind: Compute<host::IMethod>(*this, item, name, &M::ComputeMethodAttrs); break;
+        case host::kVariableKind:
+            Compute<host::IVariable>(*this, item, name, &M::ComputeVarAttrs);
+            break;
+        case host::kCommandKind:
+            Compute<host::ICommand>(*this, item, name, &M::ComputeCmdAttrs);
+            break;
+        case host::kMenuKind:
+            Compute<host::IMenu>(*this, item, name, &M::ComputeMenuAttrs);
+            break;
+        case host::kEditDisplayKind:
+            Compute<host::IEditDisplay>(*this, item, name, &M::ComputeEditDisplayAttrs);
+            break;
+        case host::kMethodKind:
+            Compute<host::IMethod>(*this, item, name, &M::ComputeMethodAttrs);
+            break;
         case host::kRefreshRelationKind:
             Compute<host::IRefreshRelation>(*this, item, name, &M::ComputeRefreshSpecifier);
             break;
-        case host::kUnitRelationKind: Compute<host::IUnitRelation>(*this, item, name, &M::ComputeUnitSpecifier); break;
-        case host::kItemArrayKind: Compute<host::IItemArray>(*this, item, name, &M::ComputeArrayAttrs); break;
-        case host::kCollectionKind: Compute<host::ICollection>(*this, item, name, &M::ComputeCollectionAttrs); break;
-        default: break;
+        case host::kUnitRelationKind:
+            Compute<host::IUnitRelation>(*this, item, name, &M::ComputeUnitSpecifier);
+            break;
+        case host::kItemArrayKind:
+            Compute<host::IItemArray>(*this, item, name, &M::ComputeArrayAttrs);
+            break;
+        case host::kCollectionKind:
+            Compute<host::ICollection>(*this, item, name, &M::ComputeCollectionAttrs);
+            break;
+        default:
+            break;
     }
 }
 

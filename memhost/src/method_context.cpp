@@ -5,7 +5,9 @@
 namespace memhost {
 
 namespace {
-std::string Handling(std::uint8_t mask, std::int32_t action) { return "(" + Arg(mask) + ", " + Arg(action) + ")"; }
+std::string Handling(std::uint8_t mask, std::int32_t action) {
+    return "(" + Arg(mask) + ", " + Arg(action) + ")";
+}
 }  // namespace
 
 Bool16 MethodContext::Aborted() {
@@ -16,7 +18,8 @@ Bool16 MethodContext::Aborted() {
 std::vector<Ptr<host::IItemRef>> MethodContext::AbortMethods() {
     auto i = Rec("IMethodBuiltins", "AbortMethods");
     std::string r = "[";
-    for (std::size_t n = 0; n < core_.session.abortList.size(); ++n) r += (n ? ", " : "") + Arg(core_.session.abortList[n]);
+    for (std::size_t n = 0; n < core_.session.abortList.size(); ++n)
+        r += (n ? ", " : "") + Arg(core_.session.abortList[n]);
     Returns(i, r + "]");
     return core_.session.abortList;
 }
@@ -198,7 +201,8 @@ std::int32_t MethodContext::SendCommand(std::int32_t command) {
 }
 
 std::int32_t MethodContext::SendTrans(std::int32_t command, std::int32_t transaction, Ptr<host::IByteArray>& status) {
-    auto i = Rec("IMethodBuiltins", "SendTrans", "(" + Arg(command) + ", " + Arg(transaction) + ", " + Arg(status) + ")");
+    auto i =
+        Rec("IMethodBuiltins", "SendTrans", "(" + Arg(command) + ", " + Arg(transaction) + ", " + Arg(status) + ")");
     Response(command, status);
     return Ret(i, std::int32_t{0});
 }

@@ -8,17 +8,28 @@ using host::IObject;
 
 Json VariantJson(const Variant& v) {
     switch (v.Type()) {
-        case host::VarType::Empty: return "Empty";
-        case host::VarType::Null: return "Null";
-        case host::VarType::Boolean: return Json{{"Boolean", v.AsBoolean()}};
-        case host::VarType::Byte: return Json{{"Byte", v.AsInteger()}};
-        case host::VarType::Integer: return Json{{"Integer", v.AsInteger()}};
-        case host::VarType::Long: return Json{{"Long", v.AsInteger()}};
-        case host::VarType::Single: return Json{{"Single", v.AsNumber()}};
-        case host::VarType::Double: return Json{{"Double", v.AsNumber()}};
-        case host::VarType::String: return Json{{"String", v.AsString()}};
-        case host::VarType::Object: return Json{{"Object", ObjectJson(v.AsObject())}};
-        case host::VarType::LongArray: return Json{{"Long()", v.AsLongArray() ? *v.AsLongArray() : std::vector<std::int32_t>{}}};
+        case host::VarType::Empty:
+            return "Empty";
+        case host::VarType::Null:
+            return "Null";
+        case host::VarType::Boolean:
+            return Json{{"Boolean", v.AsBoolean()}};
+        case host::VarType::Byte:
+            return Json{{"Byte", v.AsInteger()}};
+        case host::VarType::Integer:
+            return Json{{"Integer", v.AsInteger()}};
+        case host::VarType::Long:
+            return Json{{"Long", v.AsInteger()}};
+        case host::VarType::Single:
+            return Json{{"Single", v.AsNumber()}};
+        case host::VarType::Double:
+            return Json{{"Double", v.AsNumber()}};
+        case host::VarType::String:
+            return Json{{"String", v.AsString()}};
+        case host::VarType::Object:
+            return Json{{"Object", ObjectJson(v.AsObject())}};
+        case host::VarType::LongArray:
+            return Json{{"Long()", v.AsLongArray() ? *v.AsLongArray() : std::vector<std::int32_t>{}}};
     }
     return nullptr;
 }
@@ -30,7 +41,9 @@ Json ObjectJson(const IObject* o) {
 }
 
 namespace {
-Json BoolJson(Bool16 b) { return b != 0; }
+Json BoolJson(Bool16 b) {
+    return b != 0;
+}
 
 template <class Map>
 Json TrueIndexes(const Map& m) {
@@ -53,7 +66,8 @@ void Put(Json& j, const char* key, const std::optional<T>& v) {
 }
 }  // namespace
 
-HostObject::HostObject(Core& core, std::string className) : core_(core), class_(std::move(className)), id_(core.nextId++) {}
+HostObject::HostObject(Core& core, std::string className)
+    : core_(core), class_(std::move(className)), id_(core.nextId++) {}
 HostObject::~HostObject() = default;
 
 std::size_t HostObject::Rec(const char* iface, const char* member, std::string tail) const {
@@ -91,13 +105,17 @@ void ItemRefList::Add(const Ptr<host::IItemRef>& item, std::int32_t before, std:
     else
         items.push_back(item);
 }
-Json ItemRefList::ToJson() const { return ListJson(items); }
+Json ItemRefList::ToJson() const {
+    return ListJson(items);
+}
 
 void ReferenceList::Add(const Ptr<host::IItemRef>& item) {
     Rec("IReferenceList", "Add", "(" + Arg(item) + ")");
     items.push_back(item);
 }
-Json ReferenceList::ToJson() const { return ListJson(items); }
+Json ReferenceList::ToJson() const {
+    return ListJson(items);
+}
 
 std::string ItemBase::RefName() const {
     auto r = std::dynamic_pointer_cast<ItemRef>(reference);
@@ -113,10 +131,13 @@ std::optional<std::int32_t> ItemBase::RefKind() const {
 
 void ClassFlags::SetFlag(std::int32_t index, Bool16 value) {
     Rec("IClassFlags", "Flag", "(" + Arg(index) + ") = " + Arg(Bool{value}));
-    if (index < 0 || index >= host::kClassFlagCount) throw host::Failure(host::kBadIndex, "class flag index out of range");
+    if (index < 0 || index >= host::kClassFlagCount)
+        throw host::Failure(host::kBadIndex, "class flag index out of range");
     flags[index] = value;
 }
-Json ClassFlags::ToJson() const { return TrueIndexes(flags); }
+Json ClassFlags::ToJson() const {
+    return TrueIndexes(flags);
+}
 
 void EnumValue::SetValue(std::int32_t v) {
     Rec("IEnumValue", "Value", " = " + Arg(v));
@@ -154,7 +175,8 @@ Json OutputClass::ToJson() const {
     Json j = Json::object();
     Put(j, "Kind", kind);
     Json f = Json::object();
-    for (const auto& [k, v] : flags) f[k == host::kManual ? "Manual" : (k == host::kBad ? "Bad" : std::to_string(k))] = BoolJson(v);
+    for (const auto& [k, v] : flags)
+        f[k == host::kManual ? "Manual" : (k == host::kBad ? "Bad" : std::to_string(k))] = BoolJson(v);
     j["Flag"] = f;
     return j;
 }
@@ -163,7 +185,9 @@ void OutputClassList::Add(const Ptr<host::IOutputClass>& oc) {
     Rec("IOutputClassList", "Add", "(" + Arg(oc) + ")");
     items.push_back(oc);
 }
-Json OutputClassList::ToJson() const { return ListJson(items); }
+Json OutputClassList::ToJson() const {
+    return ListJson(items);
+}
 
 Ptr<host::IOutputClassList> StatusInfo::OutputClasses() {
     auto i = Rec("IStatusInfo", "OutputClasses");
@@ -450,7 +474,9 @@ void DataItemList::Add(const Ptr<host::IDataItem>& item, std::int32_t before, st
     else
         items.push_back(item);
 }
-Json DataItemList::ToJson() const { return ListJson(items); }
+Json DataItemList::ToJson() const {
+    return ListJson(items);
+}
 
 void Transaction::SetNumber(std::int32_t n) {
     Rec("ITransaction", "Number", " = " + Arg(n));
@@ -484,7 +510,9 @@ void TransactionList::Add(const Ptr<host::ITransaction>& t) {
     Rec("ITransactionList", "Add", "(" + Arg(t) + ")");
     items.push_back(t);
 }
-Json TransactionList::ToJson() const { return ListJson(items); }
+Json TransactionList::ToJson() const {
+    return ListJson(items);
+}
 
 void ResponseCode::SetNumber(std::int32_t n) {
     Rec("IResponseCode", "Number", " = " + Arg(n));
@@ -515,7 +543,9 @@ void ResponseCodeList::Add(const Ptr<host::IResponseCode>& c) {
     Rec("IResponseCodeList", "Add", "(" + Arg(c) + ")");
     items.push_back(c);
 }
-Json ResponseCodeList::ToJson() const { return ListJson(items); }
+Json ResponseCodeList::ToJson() const {
+    return ListJson(items);
+}
 
 Command::Command(Core& c) : ItemObject(c, "Command", "ICommand") {
     transactions = std::dynamic_pointer_cast<host::ITransactionList>(c.Make("TransactionList"));
@@ -581,7 +611,9 @@ void MemberList::Add(const Ptr<host::ICollectionMember>& m) {
     Rec("IMemberList", "Add", "(" + Arg(m) + ")");
     items.push_back(m);
 }
-Json MemberList::ToJson() const { return ListJson(items); }
+Json MemberList::ToJson() const {
+    return ListJson(items);
+}
 
 void Collection::SetLabel(const std::string& t) {
     Rec("ICollection", "Label", " = " + Arg(t));
@@ -648,7 +680,9 @@ std::vector<Ptr<host::IArrayElement>> ElementList::Enumerate() {
     Returns(i, r + "]");
     return items;
 }
-Json ElementList::ToJson() const { return ListJson(items); }
+Json ElementList::ToJson() const {
+    return ListJson(items);
+}
 
 void ItemArray::SetLabel(const std::string& t) {
     Rec("IItemArray", "Label", " = " + Arg(t));
@@ -730,7 +764,9 @@ Json MenuItem::ToJson() const {
     if (referenceSet) j["Reference"] = ObjectJson(reference);
     Json q = Json::array();
     for (const auto& [k, v] : qualifiers)
-        if (v != 0) q.push_back(k == host::kDisplayValue ? "DisplayValue" : (k == host::kReadOnly ? "ReadOnly" : std::to_string(k)));
+        if (v != 0)
+            q.push_back(k == host::kDisplayValue ? "DisplayValue"
+                                                 : (k == host::kReadOnly ? "ReadOnly" : std::to_string(k)));
     if (!q.empty()) j["Qualifier"] = q;
     return j;
 }
@@ -739,7 +775,9 @@ void MenuItemList::Add(const Ptr<host::IMenuItem>& item) {
     Rec("IMenuItemList", "Add", "(" + Arg(item) + ")");
     items.push_back(item);
 }
-Json MenuItemList::ToJson() const { return ListJson(items); }
+Json MenuItemList::ToJson() const {
+    return ListJson(items);
+}
 
 void Menu::SetLabel(const std::string& t) {
     Rec("IMenu", "Label", " = " + Arg(t));
@@ -775,7 +813,9 @@ void EditDisplayItemList::Add(const Ptr<host::IEditDisplayItem>& item) {
     Rec("IEditDisplayItemList", "Add", "(" + Arg(item) + ")");
     items.push_back(item);
 }
-Json EditDisplayItemList::ToJson() const { return ListJson(items); }
+Json EditDisplayItemList::ToJson() const {
+    return ListJson(items);
+}
 
 void EditDisplay::SetLabel(const std::string& t) {
     Rec("IEditDisplay", "Label", " = " + Arg(t));
@@ -838,7 +878,9 @@ std::uint8_t ByteArray::Item(std::int32_t index) {
         throw host::Failure(host::kBadIndex, "byte array index out of range");
     return Ret(i, bytes[static_cast<std::size_t>(index)]);
 }
-Json ByteArray::ToJson() const { return bytes; }
+Json ByteArray::ToJson() const {
+    return bytes;
+}
 
 void KeyedCollection::Add(const Variant& item, const std::string& key) {
     Rec("KeyedCollection", "Add", "(" + Arg(item) + ", " + Arg(key) + ")");

@@ -36,7 +36,9 @@ void Transcript::Returns(std::size_t index, std::string result) {
     if (index < calls_.size()) calls_[index].result = std::move(result);
 }
 
-void Transcript::FailAt(std::size_t n) { failAt_ = n == 0 ? 0 : total_ + n; }
+void Transcript::FailAt(std::size_t n) {
+    failAt_ = n == 0 ? 0 : total_ + n;
+}
 
 void Transcript::FailOn(std::string member, std::size_t nth) {
     failMember_ = std::move(member);
@@ -65,7 +67,9 @@ std::string Transcript::Text() const {
     return out;
 }
 
-void Transcript::Clear() { calls_.clear(); }
+void Transcript::Clear() {
+    calls_.clear();
+}
 
 std::vector<std::string> Renumber(const std::vector<std::string>& lines,
                                   const std::map<std::string, std::string>& roles) {
@@ -91,13 +95,27 @@ std::vector<std::string> Renumber(const std::vector<std::string>& lines,
     return out;
 }
 
-std::string Arg(const std::string& s) { return host::Quote(s); }
-std::string Arg(const char* s) { return host::Quote(s); }
-std::string Arg(std::int32_t v) { return std::to_string(v) + ":Long"; }
-std::string Arg(std::int16_t v) { return std::to_string(v) + ":Integer"; }
-std::string Arg(std::uint8_t v) { return std::to_string(v) + ":Byte"; }
-std::string Arg(float v) { return host::Variant::Single(v).Describe(); }
-std::string Arg(double v) { return host::Variant::Double(v).Describe(); }
+std::string Arg(const std::string& s) {
+    return host::Quote(s);
+}
+std::string Arg(const char* s) {
+    return host::Quote(s);
+}
+std::string Arg(std::int32_t v) {
+    return std::to_string(v) + ":Long";
+}
+std::string Arg(std::int16_t v) {
+    return std::to_string(v) + ":Integer";
+}
+std::string Arg(std::uint8_t v) {
+    return std::to_string(v) + ":Byte";
+}
+std::string Arg(float v) {
+    return host::Variant::Single(v).Describe();
+}
+std::string Arg(double v) {
+    return host::Variant::Double(v).Describe();
+}
 std::string Arg(Bool b) {
     if (b.v == host::kTrue) return "True";
     if (b.v == host::kFalse) return "False";

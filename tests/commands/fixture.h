@@ -17,7 +17,9 @@ namespace commands_test {
 
 using host::Ptr;
 
-inline std::vector<std::string> Renumbered(const std::vector<std::string>& lines) { return memhost::Renumber(lines); }
+inline std::vector<std::string> Renumbered(const std::vector<std::string>& lines) {
+    return memhost::Renumber(lines);
+}
 
 struct Member {
     const char* name;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "host/variant.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 using host::Variant;

@@ -169,7 +169,8 @@ TEST_F(KernelTest, ResolvesArrayElementsAndCollectionMembersFromWhatTheHostHolds
         array->elements = elements;
         auto cref = host::Create<host::IItemRef>("ItemRef");
         cref->Init("devPressure", host::kCollectionKind);
-        auto rec = std::dynamic_pointer_cast<memhost::Collection>(h.GetCore().Find("devPressure", host::kCollectionKind));
+        auto rec =
+            std::dynamic_pointer_cast<memhost::Collection>(h.GetCore().Find("devPressure", host::kCollectionKind));
         ASSERT_NE(rec, nullptr);
         auto members = h.New<memhost::MemberList>("MemberList");
         auto m = h.New<memhost::CollectionMember>("CollectionMember");

@@ -44,7 +44,8 @@ struct Sweep {
             request();
             ADD_FAILURE() << what << ": no failure at call " << n;
         } catch (const host::Failure& f) {
-            EXPECT_NE(f.Text().find("injected failure"), std::string::npos) << what << " call " << n << ": " << f.Text();
+            EXPECT_NE(f.Text().find("injected failure"), std::string::npos)
+                << what << " call " << n << ": " << f.Text();
         }
         EXPECT_TRUE(h.Log().Failed()) << what << " call " << n;
         EXPECT_EQ(h.Log().Calls().size(), n) << what << ": a call was made after the failure at " << n;
@@ -96,12 +97,12 @@ TEST(FaultSweep, EveryBuiltCommandEndsWithTheFailureOfAnyOfItsHostCalls) {
 
 TEST(FaultSweep, RegistrationEndsWithTheFailureOfAnyOfItsHostCalls) {
     using D = host::IDDDataModel;
-    const std::pair<const char*, void (D::*)(Ptr<host::IComponentModel>, Ptr<host::IItemRefList>,
-                                             Ptr<host::IItemRefList>)>
-        members[] = {{"InitVariables", &D::InitVariables},     {"InitCommands", &D::InitCommands},
-                     {"InitCollections", &D::InitCollections}, {"InitMenus", &D::InitMenus},
+    const std::pair<const char*,
+                    void (D::*)(Ptr<host::IComponentModel>, Ptr<host::IItemRefList>, Ptr<host::IItemRefList>)>
+        members[] = {{"InitVariables", &D::InitVariables},       {"InitCommands", &D::InitCommands},
+                     {"InitCollections", &D::InitCollections},   {"InitMenus", &D::InitMenus},
                      {"InitEditDisplays", &D::InitEditDisplays}, {"InitMethods", &D::InitMethods},
-                     {"InitRelations", &D::InitRelations},     {"InitArrays", &D::InitArrays}};
+                     {"InitRelations", &D::InitRelations},       {"InitArrays", &D::InitArrays}};
     for (const auto& [what, init] : members) {
         memhost::Host h;
         frame::DDDataModel model;

@@ -18,7 +18,9 @@ namespace vartest {
 using host::Ptr;
 using Lines = std::vector<std::string>;
 
-inline Lines Renumber(const Lines& lines) { return memhost::Renumber(lines); }
+inline Lines Renumber(const Lines& lines) {
+    return memhost::Renumber(lines);
+}
 
 // Compares a transcript with the expected one line by line, up to the renaming of objects.
 inline void ExpectTranscript(const Lines& actual, const Lines& expected) {

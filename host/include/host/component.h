@@ -47,20 +47,34 @@ public:
     virtual void InitMethods(Ptr<IComponentModel> cm, Ptr<IItemRefList> commands, Ptr<IItemRefList> relations) = 0;
     virtual void InitRelations(Ptr<IComponentModel> cm, Ptr<IItemRefList> commands, Ptr<IItemRefList> relations) = 0;
     virtual void InitArrays(Ptr<IComponentModel> cm, Ptr<IItemRefList> commands, Ptr<IItemRefList> relations) = 0;
-    virtual Ptr<IItemArray> ComputeArrayAttrs(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name, Ptr<IItemArray>& obj) = 0;
-    virtual Ptr<ICommand> ComputeCmdAttrs(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name, Ptr<ICommand>& obj) = 0;
-    virtual Ptr<ICollection> ComputeCollectionAttrs(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name, Ptr<ICollection>& obj) = 0;
-    virtual Ptr<IEditDisplay> ComputeEditDisplayAttrs(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name, Ptr<IEditDisplay>& obj) = 0;
-    virtual Ptr<IMenu> ComputeMenuAttrs(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name, Ptr<IMenu>& obj) = 0;
-    virtual Ptr<IMethod> ComputeMethodAttrs(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name, Ptr<IMethod>& obj) = 0;
-    virtual Ptr<IRefreshRelation> ComputeRefreshSpecifier(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name, Ptr<IRefreshRelation>& obj) = 0;
-    virtual Ptr<IUnitRelation> ComputeUnitSpecifier(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name, Ptr<IUnitRelation>& obj) = 0;
-    virtual Ptr<IVariable> ComputeVarAttrs(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name, Ptr<IVariable>& obj) = 0;
-    virtual Ptr<IWriteAsOneRelation> ComputeWriteAsOneSpecifier(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name, Ptr<IWriteAsOneRelation>& obj) = 0;
-    virtual void ExecuteMethodBody(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name, Ptr<IDDItem>& obj, Bool16& inAbort) = 0;
-    virtual Bool16 ComputeMethodValidity(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name, Ptr<IMethod>& obj) = 0;
-    virtual Ptr<IVariable> ComputeVarType(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name, Ptr<IVariable>& obj) = 0;
-    virtual Bool16 ComputeVarValidity(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name, Ptr<IVariable>& obj) = 0;
+    virtual Ptr<IItemArray> ComputeArrayAttrs(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name,
+                                              Ptr<IItemArray>& obj) = 0;
+    virtual Ptr<ICommand> ComputeCmdAttrs(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name,
+                                          Ptr<ICommand>& obj) = 0;
+    virtual Ptr<ICollection> ComputeCollectionAttrs(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name,
+                                                    Ptr<ICollection>& obj) = 0;
+    virtual Ptr<IEditDisplay> ComputeEditDisplayAttrs(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name,
+                                                      Ptr<IEditDisplay>& obj) = 0;
+    virtual Ptr<IMenu> ComputeMenuAttrs(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name,
+                                        Ptr<IMenu>& obj) = 0;
+    virtual Ptr<IMethod> ComputeMethodAttrs(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name,
+                                            Ptr<IMethod>& obj) = 0;
+    virtual Ptr<IRefreshRelation> ComputeRefreshSpecifier(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name,
+                                                          Ptr<IRefreshRelation>& obj) = 0;
+    virtual Ptr<IUnitRelation> ComputeUnitSpecifier(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name,
+                                                    Ptr<IUnitRelation>& obj) = 0;
+    virtual Ptr<IVariable> ComputeVarAttrs(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name,
+                                           Ptr<IVariable>& obj) = 0;
+    virtual Ptr<IWriteAsOneRelation> ComputeWriteAsOneSpecifier(Ptr<IKernel> k, Ptr<IComponentModel> cm,
+                                                                std::string& name, Ptr<IWriteAsOneRelation>& obj) = 0;
+    virtual void ExecuteMethodBody(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name, Ptr<IDDItem>& obj,
+                                   Bool16& inAbort) = 0;
+    virtual Bool16 ComputeMethodValidity(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name,
+                                         Ptr<IMethod>& obj) = 0;
+    virtual Ptr<IVariable> ComputeVarType(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name,
+                                          Ptr<IVariable>& obj) = 0;
+    virtual Bool16 ComputeVarValidity(Ptr<IKernel> k, Ptr<IComponentModel> cm, std::string& name,
+                                      Ptr<IVariable>& obj) = 0;
 };
 
 // ---- the platform's component mechanism ------------------------------------------------

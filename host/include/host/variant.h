@@ -15,8 +15,12 @@ namespace host {
 using Bool16 = std::int16_t;
 inline constexpr Bool16 kTrue = -1;
 inline constexpr Bool16 kFalse = 0;
-constexpr Bool16 ToBool16(bool b) { return b ? kTrue : kFalse; }
-constexpr bool IsTrue(Bool16 b) { return b != 0; }
+constexpr Bool16 ToBool16(bool b) {
+    return b ? kTrue : kFalse;
+}
+constexpr bool IsTrue(Bool16 b) {
+    return b != 0;
+}
 
 enum class VarType { Empty, Null, Boolean, Byte, Integer, Long, Single, Double, String, Object, LongArray };
 

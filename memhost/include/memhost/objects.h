@@ -109,7 +109,8 @@ public:
 template <class I>
 class ItemObject : public HostObject, public ItemBase, public I, public host::IDDItem {
 public:
-    ItemObject(Core& c, std::string className, const char* iface) : HostObject(c, std::move(className)), iface_(iface) {}
+    ItemObject(Core& c, std::string className, const char* iface)
+        : HostObject(c, std::move(className)), iface_(iface) {}
     void SetReference(const Ptr<host::IItemRef>& r) override {
         Rec(iface_, "Reference", " = " + Arg(r));
         reference = r;
@@ -132,6 +133,7 @@ public:
         if (reference) j["Reference"] = ObjectJson(reference);
         return j;
     }
+
 private:
     template <class T>
     Ptr<T> As(const char* member) {
@@ -584,6 +586,5 @@ public:
     Ptr<host::IDDItem> GetCollectionMember(const Ptr<host::ICollection>& collection, const Variant& member) override;
     Ptr<host::IMethod> GetMethod(const Ptr<host::IItemRef>& reference) override;
 };
-
 
 }  // namespace memhost
