@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -278,11 +280,17 @@ TEST(CompanyIdentificationCode, NamesKeepToTheTableForm) {
     const auto& d = items::company_identification_code;
     std::set<std::string_view> distinct;
     std::size_t englishOnly = 0, withKt = 0, longest = 0;
+    std::size_t shortestName = SIZE_MAX, longestName = 0;
+    std::set<char> punctuation;
     for (const auto& e : d.enums) {
         SCOPED_TRACE(e.value);
         distinct.insert(e.description);
         longest = std::max(longest, e.description.size());
         auto english = e.description.substr(0, e.description.find('|'));
+        shortestName = std::min(shortestName, english.size());
+        longestName = std::max(longestName, english.size());
+        for (char c : english)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != ' ') punctuation.insert(c);
         EXPECT_GE(english.size(), 3u);
         EXPECT_LE(english.size(), 46u);
         EXPECT_TRUE(std::ranges::all_of(english, [](char c) {
@@ -307,6 +315,11 @@ TEST(CompanyIdentificationCode, NamesKeepToTheTableForm) {
     EXPECT_EQ(withKt, 73u);
     EXPECT_EQ(distinct.size(), 281u);
     EXPECT_EQ(longest, 66u);
+    // The names we chose ourselves keep the table's spread: from 3 to 46 characters, and every
+    // one of its punctuation characters in use.
+    EXPECT_EQ(shortestName, 3u);
+    EXPECT_EQ(longestName, 46u);
+    EXPECT_EQ(punctuation, (std::set<char>{'&', '+', ',', '-', '.', '/', ':', '_'}));
     EXPECT_EQ(Find(d, 29)->description.substr(Find(d, 29)->description.find("|kt|") + 4, 3), ".b.");
     const std::vector<std::vector<std::int32_t>> shared = {{5, 18, 22, 26}, {25, 144}, {47, 87}, {84, 88}, {177, 186}};
     for (const auto& group : shared)
