@@ -403,11 +403,11 @@ std::optional<Expression> ParseExpression(const std::string& item) {
     return Expression{m[1], m[2], m[3], std::stoi(m[4]), std::stoi(m[5]), m[6]};
 }
 
-std::string NothingLine(const Expression& e) {
+std::string ProblemLine(const Expression& e, const std::string& message) {
     const std::string file = e.file == "Univ5_2" ? R"(00\\02\\0502\\Univ5_2.ddl)" : R"(00\\03\\0704\\Cmn7_4.ddl)";
     char position[32];
     std::snprintf(position, sizeof position, ":%4d,%3d: ", e.line, e.column);
-    return file + position + "reference evaluates to Nothing";
+    return file + position + message;
 }
 
 // The current values of the index variables; each selects a record of its own.
@@ -418,6 +418,12 @@ const std::map<std::string, std::int16_t> kCodes = {
 };
 const char* const kMemberNames[] = {"DIGITAL_VALUE",      "DIGITAL_UNITS",      "DAMPING_VALUE", "SENSOR_SERIAL_NUMBER",
                                     "UPPER_SENSOR_LIMIT", "LOWER_SENSOR_LIMIT", "MINIMUM_SPAN"};
+
+Ptr<memhost::Transaction> OnlyTransaction(const Ptr<memhost::Command>& cmd) {
+    auto list = As<memhost::TransactionList>(cmd->transactions);
+    EXPECT_EQ(list->items.size(), 1u);
+    return As<memhost::Transaction>(list->items.at(0));
+}
 
 // deviceVariables holds a record "recN" for each code N above, and every member of a record is
 // a variable of its own, "recN.MEMBER".
@@ -444,6 +450,29 @@ protected:
         }
     }
 
+    // Computes the command when none of its expressions resolves: each expression's item stays in
+    // place with an empty reference, and its line with `message` is written `times` times, request
+    // before reply and each list from its last wire entry to its first.
+    void ExpectUnresolved(const Case& c, const std::string& message, int times) {
+        auto cmd = r.Compute(c.name);
+        std::vector<std::string> lines;
+        auto unresolved = [&](const std::vector<std::string>& items) {
+            std::vector<std::string> out;
+            for (const auto& item : items) {
+                auto e = ParseExpression(item);
+                out.push_back(e ? "<empty>" + e->suffix : item);
+            }
+            for (auto it = items.rbegin(); it != items.rend(); ++it)
+                if (auto e = ParseExpression(*it)) lines.insert(lines.end(), times, ProblemLine(*e, message));
+            return out;
+        };
+        auto t = OnlyTransaction(cmd);
+        EXPECT_EQ(Items(t->request), unresolved(c.request));
+        EXPECT_EQ(Items(t->reply), unresolved(c.reply));
+        EXPECT_EQ(r.h.ErrorLines(), lines);
+        EXPECT_EQ(As<memhost::ResponseCodeList>(cmd->responseCodes)->items.size(), c.codes.size());
+    }
+
     Registered r;
     std::deque<std::string> names_, variables_;
 };
@@ -456,12 +485,6 @@ std::vector<std::string> Resolved(const std::vector<std::string>& items) {
         out.push_back(e ? "rec" + std::to_string(kCodes.at(e->index)) + "." + e->member + e->suffix : item);
     }
     return out;
-}
-
-Ptr<memhost::Transaction> OnlyTransaction(const Ptr<memhost::Command>& cmd) {
-    auto list = As<memhost::TransactionList>(cmd->transactions);
-    EXPECT_EQ(list->items.size(), 1u);
-    return As<memhost::Transaction>(list->items.at(0));
 }
 
 TEST_P(StandardCommands, FillTheirTables) {
@@ -492,24 +515,19 @@ TEST_P(StandardCommands, FillTheirTables) {
 TEST_P(StandardCommands, ReportEveryExpressionAtItsPosition) {
     const Case& c = GetParam();
     for (const auto& [variable, code] : kCodes) r.SetValue(variable, host::Variant::Integer(100));
-    auto cmd = r.Compute(c.name);
+    ExpectUnresolved(c, "reference evaluates to Nothing", 2);
+}
 
-    std::vector<std::string> lines;
-    auto expect = [&](const std::vector<std::string>& items) {
-        std::vector<std::string> out;
-        for (const auto& item : items) {
-            auto e = ParseExpression(item);
-            out.push_back(e ? "<empty>" + e->suffix : item);
-        }
-        for (auto it = items.rbegin(); it != items.rend(); ++it)
-            if (auto e = ParseExpression(*it)) lines.insert(lines.end(), 2, NothingLine(*e));
-        return out;
-    };
-    auto t = OnlyTransaction(cmd);
-    EXPECT_EQ(Items(t->request), expect(c.request));
-    EXPECT_EQ(Items(t->reply), expect(c.reply));
-    EXPECT_EQ(r.h.ErrorLines(), lines);
-    EXPECT_EQ(As<memhost::ResponseCodeList>(cmd->responseCodes)->items.size(), c.codes.size());
+// With members that are records, not variables, every expression writes its own kind line once,
+// with the message of a data item, in the same order; its item stays in place, empty.
+TEST_P(StandardCommands, ReportAWrongKindAtEveryPosition) {
+    const Case& c = GetParam();
+    for (const auto& record : names_) {
+        std::vector<Member> members;
+        for (const char* m : kMemberNames) members.push_back({m, record.c_str(), host::kCollectionKind});
+        r.SetMembers(record, members);
+    }
+    ExpectUnresolved(c, "reference must evaluate to variable", 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, StandardCommands, ::testing::ValuesIn(kCases),
