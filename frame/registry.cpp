@@ -1,5 +1,6 @@
 // The ordered item tables of every kind: the same table drives registration and dispatch.
 #include "frame/registry.h"
+
 #include "items/universal/commands.h"
 #include "items/universal/common_tables.h"
 #include "items/universal/universal.h"
@@ -9,6 +10,7 @@ namespace frame {
 namespace {
 
 // Variables, in registration order.
+// clang-format off
 const VariableRow kVariables[] = {
     {"loopCurrent", nullptr},
     {"loop_alarm_code", nullptr},
@@ -458,16 +460,36 @@ const Row<host::ICollection> kCollections[] = {
     {"scaled_point_2", Unbuilt<host::ICollection>},
 };
 
+// clang-format on
+
 }  // namespace
 
-std::span<const VariableRow> Variables() { return kVariables; }
-std::span<const Row<host::ICommand>> Commands() { return kCommands; }
-std::span<const Row<host::IMenu>> Menus() { return kMenus; }
-std::span<const Row<host::IEditDisplay>> EditDisplays() { return kEditDisplays; }
-std::span<const MethodRow> Methods() { return kMethods; }
-std::span<const Row<host::IUnitRelation>> UnitRelations() { return kUnitRelations; }
-std::span<const Row<host::IRefreshRelation>> RefreshRelations() { return kRefreshRelations; }
-std::span<const Row<host::IItemArray>> Arrays() { return kArrays; }
-std::span<const Row<host::ICollection>> Collections() { return kCollections; }
+std::span<const VariableRow> Variables() {
+    return kVariables;
+}
+std::span<const Row<host::ICommand>> Commands() {
+    return kCommands;
+}
+std::span<const Row<host::IMenu>> Menus() {
+    return kMenus;
+}
+std::span<const Row<host::IEditDisplay>> EditDisplays() {
+    return kEditDisplays;
+}
+std::span<const MethodRow> Methods() {
+    return kMethods;
+}
+std::span<const Row<host::IUnitRelation>> UnitRelations() {
+    return kUnitRelations;
+}
+std::span<const Row<host::IRefreshRelation>> RefreshRelations() {
+    return kRefreshRelations;
+}
+std::span<const Row<host::IItemArray>> Arrays() {
+    return kArrays;
+}
+std::span<const Row<host::ICollection>> Collections() {
+    return kCollections;
+}
 
 }  // namespace frame

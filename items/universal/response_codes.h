@@ -9,6 +9,7 @@ namespace items::rc {
 
 using recipes::ResponseCodeDesc;
 
+// clang-format off
 inline constexpr ResponseCodeDesc kNoSpecificError{
     0, host::kSuccess,
     "No specific error"
@@ -157,5 +158,7 @@ inline constexpr ResponseCodeDesc kAccessRestricted{
     "|de|Zugriff eingeschr"
     "|kt|siyouseigennsareteimasu"};
 inline constexpr ResponseCodeDesc kBusy{32, host::kModeError, "Busy"};
+
+// clang-format on
 
 }  // namespace items::rc
