@@ -73,9 +73,19 @@ host::Object Core::Make(const std::string& className) {
 }
 
 Ptr<host::IDDItem> Core::Find(const std::string& name, std::optional<std::int32_t> kind) {
-    for (const auto& item : items->items) {
+    if (indexed != items->items.size() || byName.empty()) {
+        byName.clear();
+        for (const auto& item : items->items) {
+            auto base = std::dynamic_pointer_cast<ItemBase>(item);
+            if (base && base->reference) byName[base->RefName()].push_back(item);
+        }
+        indexed = items->items.size();
+    }
+    auto it = byName.find(name);
+    if (it == byName.end()) return nullptr;
+    for (const auto& item : it->second) {
         auto base = std::dynamic_pointer_cast<ItemBase>(item);
-        if (base && base->reference && base->RefName() == name && (!kind || base->RefKind() == kind)) return item;
+        if (base && base->RefName() == name && (!kind || base->RefKind() == kind)) return item;
     }
     return nullptr;
 }
@@ -101,36 +111,42 @@ void Core::EnsureComputed(const Ptr<host::IDDItem>& item) {
     const std::string name = base->RefName();
     Transcript::PauseScope pause(transcript);
     using M = host::IDDDataModel;
-    switch (base->RefKind().value_or(-1)) {
-        case host::kVariableKind:
-            Compute<host::IVariable>(*this, item, name, &M::ComputeVarAttrs);
-            break;
-        case host::kCommandKind:
-            Compute<host::ICommand>(*this, item, name, &M::ComputeCmdAttrs);
-            break;
-        case host::kMenuKind:
-            Compute<host::IMenu>(*this, item, name, &M::ComputeMenuAttrs);
-            break;
-        case host::kEditDisplayKind:
-            Compute<host::IEditDisplay>(*this, item, name, &M::ComputeEditDisplayAttrs);
-            break;
-        case host::kMethodKind:
-            Compute<host::IMethod>(*this, item, name, &M::ComputeMethodAttrs);
-            break;
-        case host::kRefreshRelationKind:
-            Compute<host::IRefreshRelation>(*this, item, name, &M::ComputeRefreshSpecifier);
-            break;
-        case host::kUnitRelationKind:
-            Compute<host::IUnitRelation>(*this, item, name, &M::ComputeUnitSpecifier);
-            break;
-        case host::kItemArrayKind:
-            Compute<host::IItemArray>(*this, item, name, &M::ComputeArrayAttrs);
-            break;
-        case host::kCollectionKind:
-            Compute<host::ICollection>(*this, item, name, &M::ComputeCollectionAttrs);
-            break;
-        default:
-            break;
+    // The host fills its item for itself: an item whose attributes the component cannot compute
+    // is still the live item that the kernel hands out, and the failure is kept for diagnosis.
+    try {
+        switch (base->RefKind().value_or(-1)) {
+            case host::kVariableKind:
+                Compute<host::IVariable>(*this, item, name, &M::ComputeVarAttrs);
+                break;
+            case host::kCommandKind:
+                Compute<host::ICommand>(*this, item, name, &M::ComputeCmdAttrs);
+                break;
+            case host::kMenuKind:
+                Compute<host::IMenu>(*this, item, name, &M::ComputeMenuAttrs);
+                break;
+            case host::kEditDisplayKind:
+                Compute<host::IEditDisplay>(*this, item, name, &M::ComputeEditDisplayAttrs);
+                break;
+            case host::kMethodKind:
+                Compute<host::IMethod>(*this, item, name, &M::ComputeMethodAttrs);
+                break;
+            case host::kRefreshRelationKind:
+                Compute<host::IRefreshRelation>(*this, item, name, &M::ComputeRefreshSpecifier);
+                break;
+            case host::kUnitRelationKind:
+                Compute<host::IUnitRelation>(*this, item, name, &M::ComputeUnitSpecifier);
+                break;
+            case host::kItemArrayKind:
+                Compute<host::IItemArray>(*this, item, name, &M::ComputeArrayAttrs);
+                break;
+            case host::kCollectionKind:
+                Compute<host::ICollection>(*this, item, name, &M::ComputeCollectionAttrs);
+                break;
+            default:
+                break;
+        }
+    } catch (const host::Failure& f) {
+        computeFailures.push_back(name + ": " + f.Text());
     }
 }
 
@@ -233,6 +249,7 @@ Host::~Host() {
     host::SetObjectFactory(std::move(previous_));
     // Break the links between items that the host holds, so that nothing outlives the core.
     core_->items->items.clear();
+    core_->byName.clear();
     core_->session = MethodSession{};
     core_->model.reset();
 }

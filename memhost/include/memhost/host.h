@@ -55,13 +55,18 @@ struct Core {
     std::shared_ptr<Kernel> kernel;
     Ptr<host::IDDDataModel> model;
     std::set<const host::IObject*> computed;
+    std::vector<std::string> computeFailures;
     MethodScript script;
     MethodSession session;
 
     // A registered item by name (and kind, where given); no object when none.
     Ptr<host::IDDItem> Find(const std::string& name, std::optional<std::int32_t> kind);
+    // The registered items by name, rebuilt whenever the container has changed.
+    std::map<std::string, std::vector<Ptr<host::IDDItem>>> byName;
+    std::size_t indexed = 0;
     // Computes a registered item through the component once, unrecorded, as a host fills
-    // the items that its kernel hands out.
+    // the items that its kernel hands out. A failure leaves the item as far as it got and is
+    // kept in computeFailures; the kernel still hands the item out.
     void EnsureComputed(const Ptr<host::IDDItem>& item);
     // Makes a host object, unrecorded.
     host::Object Make(const std::string& className);
