@@ -250,3 +250,14 @@ TEST(MethodContext, TheContextAnswersBothInterfaces) {
     EXPECT_NE(host::As<host::IMethodBuiltins2>(ctx), nullptr);
 }
 }  // namespace
+
+namespace {
+TEST_F(KernelTest, HandsOutAnItemWhoseAttributesTheComponentCannotFill) {
+    // primary_variable_code indexes an item array that holds no element list yet.
+    auto ref = host::Create<host::IItemRef>("ItemRef");
+    ref->Init("primary_variable_code", host::kVariableKind);
+    EXPECT_NE(h.Kernel()->GetVariable(ref), nullptr);
+    ASSERT_EQ(h.GetCore().computeFailures.size(), 1u);
+    EXPECT_EQ(h.GetCore().computeFailures[0].rfind("primary_variable_code: ", 0), 0u);
+}
+}  // namespace
