@@ -253,7 +253,11 @@ TEST(MethodContext, TheContextAnswersBothInterfaces) {
 
 namespace {
 TEST_F(KernelTest, HandsOutAnItemWhoseAttributesTheComponentCannotFill) {
-    // primary_variable_code indexes an item array that holds no element list yet.
+    // primary_variable_code indexes pvVariables; the host holds that array with no element list.
+    auto array = h.GetCore().Find("pvVariables", host::kItemArrayKind);
+    ASSERT_NE(array, nullptr);
+    std::dynamic_pointer_cast<memhost::ItemArray>(array)->elements = nullptr;
+    h.GetCore().computed.insert(static_cast<const host::IObject*>(array.get()));
     auto ref = host::Create<host::IItemRef>("ItemRef");
     ref->Init("primary_variable_code", host::kVariableKind);
     EXPECT_NE(h.Kernel()->GetVariable(ref), nullptr);
