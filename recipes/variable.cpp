@@ -75,15 +75,23 @@ void SetHandling(const VarDesc& d, const Kernel& kernel, const Model& model, Ptr
     }
 }
 
+// The first steps of every entry, plain or bit: a new entry of the host class, its value (a bit
+// entry's mask), its own or copied description, and its help ("" for a copied description).
+template <class Entry, class Desc>
+Ptr<Entry> NewEntry(const char* hostClass, const Desc& e, std::int32_t value, const Kernel& kernel) {
+    auto entry = host::Create<Entry>(hostClass);
+    entry->SetValue(value);
+    entry->SetDescription(DescriptionOf(kernel, e.copy, e.from, value, e.description));
+    entry->SetHelp(e.copy == Copy::None ? std::string(e.help) : std::string());
+    return entry;
+}
+
 void SetEnumEntries(const VarDesc& d, const Kernel& kernel, const Ptr<host::IVariable>& obj) {
     std::int32_t largest = 0;
     for (const auto& e : d.enums) largest = std::max(largest, e.value);
     TypeOf(obj)->SetMaxEnumValue(largest);
     for (const auto& e : d.enums) {
-        auto entry = host::Create<host::IEnumValue>("EnumValue");
-        entry->SetValue(e.value);
-        entry->SetDescription(DescriptionOf(kernel, e.copy, e.from, e.value, e.description));
-        entry->SetHelp(e.copy == Copy::None ? std::string(e.help) : std::string());
+        auto entry = NewEntry<host::IEnumValue>("EnumValue", e, e.value, kernel);
         TypeOf(obj)->SetEnumValue(e.value, entry);
     }
 }
@@ -108,10 +116,7 @@ void SetBitEntries(const VarDesc& d, const Kernel& kernel, const Ptr<host::IVari
     for (const auto& b : d.bits) largest = std::max(largest, b.mask);
     TypeOf(obj)->SetMaxBitValue(largest);
     for (const auto& b : d.bits) {
-        auto entry = host::Create<host::IBitEnumValue>("BitEnumValue");
-        entry->SetValue(b.mask);
-        entry->SetDescription(DescriptionOf(kernel, b.copy, b.from, b.mask, b.description));
-        entry->SetHelp(b.copy == Copy::None ? std::string(b.help) : std::string());
+        auto entry = NewEntry<host::IBitEnumValue>("BitEnumValue", b, b.mask, kernel);
         entry->SetActions(nullptr);
         entry->SetClass(nullptr);
         if (b.statusRecord)
