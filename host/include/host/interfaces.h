@@ -296,10 +296,11 @@ public:
     virtual void SetHelp(const std::string& text) = 0;
 };
 
+// Positional add: (element, 0, 0) appends at the end.
 class IElementList : public virtual IObject {
 public:
     ~IElementList() override;
-    virtual void Add(const Ptr<IArrayElement>& element) = 0;  // appends
+    virtual void Add(const Ptr<IArrayElement>& element, std::int32_t before, std::int32_t after) = 0;
     // Enumeration: the elements in list order.
     virtual std::vector<Ptr<IArrayElement>> Enumerate() = 0;
 };

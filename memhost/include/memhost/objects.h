@@ -411,7 +411,7 @@ public:
 class ElementList final : public HostObject, public host::IElementList {
 public:
     explicit ElementList(Core& c) : HostObject(c, "ElementList") {}
-    void Add(const Ptr<host::IArrayElement>& e) override;
+    void Add(const Ptr<host::IArrayElement>& e, std::int32_t before, std::int32_t after) override;
     std::vector<Ptr<host::IArrayElement>> Enumerate() override;
     [[nodiscard]] Json ToJson() const override;
     std::vector<Ptr<host::IArrayElement>> items;
