@@ -148,7 +148,7 @@ void SetIndexValues(const VarDesc& d, const Kernel& kernel, const Ptr<host::IVar
     }
 }
 
-void SetType(const VarDesc& d, const Kernel& kernel, const Model& model, const Ptr<host::IVariable>& obj) {
+void SetType(const VarDesc& d, const Kernel& kernel, const Ptr<host::IVariable>& obj) {
     const auto code = d.typeCode;
     if (code == host::kFloat || code == host::kInteger) obj->SetType(host::Create<host::IVariableType>("VariableType"));
     TypeOf(obj)->SetTypeCode(code);
@@ -161,11 +161,17 @@ void SetType(const VarDesc& d, const Kernel& kernel, const Model& model, const P
     }
     if (d.minValue) TypeOf(obj)->SetMinValue(0, Limit(*d.minValue));
     if (d.maxValue) TypeOf(obj)->SetMaxValue(0, Limit(*d.maxValue));
-    if (d.formats) {
-        d.formats(kernel, model, obj);
-    } else {
-        if (d.displayFormat) TypeOf(obj)->SetDisplayFormat(std::string(*d.displayFormat));
-        if (d.editFormat) TypeOf(obj)->SetEditFormat(std::string(*d.editFormat));
+    if (d.displayFrom) {
+        const auto format = d.displayFrom(kernel);
+        TypeOf(obj)->SetDisplayFormat(format);
+    } else if (d.displayFormat) {
+        TypeOf(obj)->SetDisplayFormat(std::string(*d.displayFormat));
+    }
+    if (d.editFrom) {
+        const auto format = d.editFrom(kernel);
+        TypeOf(obj)->SetEditFormat(format);
+    } else if (d.editFormat) {
+        TypeOf(obj)->SetEditFormat(std::string(*d.editFormat));
     }
     switch (code) {
         case host::kEnumerated:
@@ -205,7 +211,7 @@ Ptr<host::IVariable> ComputeVariable(const VarDesc& d, const Kernel& kernel, con
                 SetHandling(d, kernel, model, obj);
                 break;
             case Group::Type:
-                SetType(d, kernel, model, obj);
+                SetType(d, kernel, obj);
                 break;
             case Group::ConstantUnit:
                 obj->SetConstantUnit(std::string(d.constantUnit));

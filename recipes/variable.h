@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "host/component.h"
+#include "recipes/formats.h"
 
 namespace recipes {
 
@@ -35,6 +36,8 @@ inline constexpr Group kValidityClassLabelHelpType[] = {Validity, Class, Label, 
 inline constexpr Group kClassLabelType[] = {Class, Label, Type};
 inline constexpr Group kLabelClassType[] = {Label, Class, Type};
 inline constexpr Group kLabelHelpHandlingClassType[] = {Label, Help, Handling, Class, Type};
+inline constexpr Group kLabelHelpClassHandlingTypeUnit[] = {Label, Help, Class, Handling, Type, ConstantUnit};
+inline constexpr Group kClassLabelHelpHandlingTypeUnit[] = {Class, Label, Help, Handling, Type, ConstantUnit};
 }  // namespace order
 
 // Stated handling. Conditional: after the handling preset, the description's handling hook
@@ -73,11 +76,9 @@ struct BitEntry {
     std::span<const OutputClassDesc> outputClasses = {};
 };
 
-// Hooks for what the device description makes conditional. Each reads the current values it
-// depends on through the kernel at the moment of the call. The format hook runs where stated
-// formats would be written, after the arithmetic defaults and the limits.
+// A handling that the device description makes conditional: after the handling preset, the hook
+// reads the current values it depends on through the kernel and sets the flags itself.
 using HandlingHook = void (*)(const Kernel&, const Model&, const Ptr<host::IVariable>&);
-using FormatHook = void (*)(const Kernel&, const Model&, const Ptr<host::IVariable>&);
 
 struct VarDesc {
     std::string_view name;
@@ -94,7 +95,11 @@ struct VarDesc {
     std::optional<std::int32_t> maxValue = {};
     std::optional<std::string_view> displayFormat = {};
     std::optional<std::string_view> editFormat = {};
-    FormatHook formats = nullptr;  // conditional formats, in place of the two above
+    // Conditional formats, in place of the stated ones: after the arithmetic defaults and the
+    // limits, the display chooser runs and its result goes on the type; then, where the edit
+    // format follows a choice too, the edit chooser runs again with all its reads.
+    FormatChooser displayFrom = nullptr;
+    FormatChooser editFrom = nullptr;
     std::span<const EnumEntry> enums = {};
     std::span<const BitEntry> bits = {};
     std::string_view indexedArray = {};  // INDEX: the item array

@@ -222,8 +222,8 @@ void ReadWriteWhenPvIsPressure(const recipes::Kernel& k, const recipes::Model&, 
     obj->SetHandling(host::kRead, host::kTrue);
     if (recipes::CurrentValue(k, "primary_variable_code").Is(0)) obj->SetHandling(host::kWrite, host::kTrue);
 }
-void FormatsFromTheHook(const recipes::Kernel&, const recipes::Model&, const Ptr<host::IVariable>& obj) {
-    obj->Type()->SetDisplayFormat("hook");
+std::string FormatOfThePv(const recipes::Kernel& k) {
+    return "pv" + recipes::CurrentValue(k, "primary_variable_code").ToText();
 }
 
 TEST(VariableRoutine, HooksRunInThePlaceOfWhatTheyDecide) {
@@ -237,7 +237,9 @@ TEST(VariableRoutine, HooksRunInThePlaceOfWhatTheyDecide) {
                     .size = 1,
                     .maxValue = 3,
                     .displayFormat = "unused",
-                    .formats = FormatsFromTheHook};
+                    .editFormat = "unused",
+                    .displayFrom = FormatOfThePv,
+                    .editFrom = FormatOfThePv};
     for (auto [pv, writes] : {std::pair{0, true}, std::pair{1, false}}) {
         u.h.SetValue("primary_variable_code", host::Variant::Integer(static_cast<std::int16_t>(pv)));
         auto obj = u.NewObj();
@@ -248,11 +250,31 @@ TEST(VariableRoutine, HooksRunInThePlaceOfWhatTheyDecide) {
                    "IVariable.Handling(1:Long) = True"};
         if (writes) want.push_back("IVariable.Handling(0:Long) = True");
         EXPECT_EQ(handling, want);
-        EXPECT_EQ(Only(lines, "Format").back(), "IVariableType.DisplayFormat = \"hook\"");
-        EXPECT_EQ(Only(lines, "IVariableType.MaxValue").size(), 1u);
-        EXPECT_LT(std::find_if(lines.begin(), lines.end(), [](auto& l) { return l.find("MaxValue") != l.npos; }),
-                  std::find_if(lines.begin(), lines.end(), [](auto& l) { return l.find("\"hook\"") != l.npos; }));
+
+        // Each chosen format is a run of its own, after the limits, put on the type read afresh.
+        const std::string value = std::to_string(pv) + ":Integer";
+        const std::string format = "\"pv" + std::to_string(pv) + "\"";
+        const Lines tail(lines.end() - 14, lines.end());
+        ExpectTranscript(
+            tail,
+            {"Variable#obj IVariable.Type -> VariableType#t",
+             "VariableType#t IVariableType.MaxValue(0:Long) = 3:Integer", "create ItemRef -> ItemRef#1",
+             "ItemRef#1 IItemRef.Init(\"primary_variable_code\", 0:Long)",
+             "Kernel#k IKernel.GetVariable(ItemRef#1) -> Variable#pv", "Variable#pv IVariable.Value -> " + value,
+             "Variable#obj IVariable.Type -> VariableType#t", "VariableType#t IVariableType.DisplayFormat = " + format,
+             "create ItemRef -> ItemRef#2", "ItemRef#2 IItemRef.Init(\"primary_variable_code\", 0:Long)",
+             "Kernel#k IKernel.GetVariable(ItemRef#2) -> Variable#pv", "Variable#pv IVariable.Value -> " + value,
+             "Variable#obj IVariable.Type -> VariableType#t", "VariableType#t IVariableType.EditFormat = " + format});
     }
+
+    // A display format alone is chosen; the edit format keeps the default.
+    VarDesc displayOnly = d;
+    displayOnly.editFormat.reset();
+    displayOnly.editFrom = nullptr;
+    Fill(u, displayOnly, u.NewObj());
+    EXPECT_EQ(Only(u.h.Log().Lines(), "Format"),
+              (Lines{"IVariableType.DisplayFormat = \"%G\"", "IVariableType.EditFormat = \"%G\"",
+                     "IVariableType.DisplayFormat = \"pv1\""}));
 }
 
 TEST(VariableRoutine, DescriptionCopiedFromAnotherVariablesValue) {
