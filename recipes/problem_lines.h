@@ -160,4 +160,27 @@ inline constexpr ProblemLines kCmn7_4_3149_112{
     R"(00\\03\\0704\\Cmn7_4.ddl:3149,112: reference evaluates to Nothing)",
     R"(00\\03\\0704\\Cmn7_4.ddl:3149,112: reference must evaluate to variable)"};
 
+// main.dd: the computed members of the dynamic-variable records and of the scaling record, and
+// the unit variable of the range unit relation.
+inline constexpr ProblemLines kMain_586_61{
+    "C:/FDT_DTM_files/divisions/quellmark_measurement/pressure/hart/K4T7/9.2/src/5a1d_0902_0a02_main.dd: 586, 61: "
+    "reference evaluates to Nothing"};
+inline constexpr ProblemLines kMain_594_67{
+    "C:/FDT_DTM_files/divisions/quellmark_measurement/pressure/hart/K4T7/9.2/src/5a1d_0902_0a02_main.dd: 594, 67: "
+    "reference evaluates to Nothing"};
+inline constexpr ProblemLines kMain_602_67{
+    "C:/FDT_DTM_files/divisions/quellmark_measurement/pressure/hart/K4T7/9.2/src/5a1d_0902_0a02_main.dd: 602, 67: "
+    "reference evaluates to Nothing"};
+inline constexpr ProblemLines kMain_610_67{
+    "C:/FDT_DTM_files/divisions/quellmark_measurement/pressure/hart/K4T7/9.2/src/5a1d_0902_0a02_main.dd: 610, 67: "
+    "reference evaluates to Nothing"};
+inline constexpr ProblemLines kMain_624_84{
+    "C:/FDT_DTM_files/divisions/quellmark_measurement/pressure/hart/K4T7/9.2/src/5a1d_0902_0a02_main.dd: 624, 84: "
+    "reference evaluates to Nothing"};
+inline constexpr ProblemLines kMain_675_40{
+    "C:/FDT_DTM_files/divisions/quellmark_measurement/pressure/hart/K4T7/9.2/src/5a1d_0902_0a02_main.dd: 675, 40: "
+    "reference evaluates to Nothing",
+    "C:/FDT_DTM_files/divisions/quellmark_measurement/pressure/hart/K4T7/9.2/src/5a1d_0902_0a02_main.dd: 675, 40: "
+    "reference must evaluate to variables"};
+
 }  // namespace recipes::lines

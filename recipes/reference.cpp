@@ -38,11 +38,11 @@ std::span<const std::int32_t> AcceptedKinds(UseSite site) {
 Resolution AfterProblem(UseSite site) {
     switch (site) {
         case UseSite::DataItem:
+        case UseSite::UnitVariable:
         case UseSite::EditItem:
         case UseSite::DisplayItem:
         case UseSite::MenuItem:
             return Ptr<host::IItemRef>();
-        case UseSite::UnitVariable:
         case UseSite::CollectionMember:
         case UseSite::ArrayElement:
             break;
@@ -96,9 +96,18 @@ Resolution Resolve(const RefExpr& e, UseSite site, const Ptr<host::IKernel>& ker
     Need(reference, "item reference of a record member");
     bool ok = false;
     for (auto kind : accepted) ok = (reference->Kind() == kind) || ok;  // one read per accepted kind
-    if (ok) return reference;
-    ReportLine(model, e.lines.kind);
-    return AfterProblem(site);
+    if (!ok) {
+        ReportLine(model, e.lines.kind);
+        return AfterProblem(site);
+    }
+    // The unit variable takes the member's reference as the member hands it out once more.
+    return site == UseSite::UnitVariable ? member->Reference() : reference;
+}
+
+Resolution ReferenceFor(const Target& t, UseSite site, const Ptr<host::IKernel>& kernel,
+                        const Ptr<host::IComponentModel>& model) {
+    if (t.IsComputed()) return Resolve(t.expression, site, kernel, model);
+    return NewRef(t.item, t.kind);
 }
 
 std::string ResolveName(const RefExpr& e, const Ptr<host::IKernel>& kernel, const Ptr<host::IComponentModel>& model,

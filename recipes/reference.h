@@ -112,7 +112,7 @@ struct RefExpr {
 // Where the result goes: this fixes the kinds accepted and what the entry gets after a problem.
 enum class UseSite : std::uint8_t {
     DataItem,          // request or reply data item of a command: a variable; empty after a problem
-    UnitVariable,      // unit variable of a unit relation: a variable; not assigned after a problem
+    UnitVariable,      // unit variable of a unit relation: a variable, its reference fetched once more; empty
     EditItem,          // edit item of the edit display: a variable or write-as-one relation; empty
     DisplayItem,       // display item of the edit display: a variable; empty
     MenuItem,          // a variable, menu, edit display or method; empty
@@ -138,5 +138,34 @@ std::string ResolveName(const RefExpr& e, const Ptr<host::IKernel>& kernel, cons
 
 // Writes one whole line to the component model's error log, fetched anew.
 void ReportLine(const Ptr<host::IComponentModel>& model, std::string_view line);
+
+// ---- what an entry names ------------------------------------------------------------------
+
+// What a record member, an array element or a unit variable names: one item by name and kind,
+// for which every request makes a new item reference, or an item that a reference expression
+// chooses at the request.
+struct Target {
+    std::string_view item = {};
+    std::int32_t kind = host::kVariableKind;
+    RefExpr expression = {};  // a computed target names its array here
+
+    [[nodiscard]] constexpr bool IsComputed() const { return !expression.array.empty(); }
+};
+
+constexpr Target VariableRef(std::string_view name) {
+    return {.item = name, .kind = host::kVariableKind};
+}
+constexpr Target RecordRef(std::string_view name) {
+    return {.item = name, .kind = host::kCollectionKind};
+}
+// array[index] (no member) or array[index].MEMBER, resolved at every request.
+constexpr Target Computed(const RefExpr& e) {
+    return {.expression = e};
+}
+
+// The reference the entry receives: a new item reference, initialised with the item's name and
+// kind, or the resolution of the expression for the use site (with its problem lines).
+Resolution ReferenceFor(const Target& t, UseSite site, const Ptr<host::IKernel>& kernel,
+                        const Ptr<host::IComponentModel>& model);
 
 }  // namespace recipes

@@ -98,11 +98,11 @@ const Case kCases[] = {
     {"DataItemNoMember", UseSite::DataItem, "NO_SUCH", kPressure, &kDataItemLines, "<empty>", "N", 0},
     {"DataItemRecord", UseSite::DataItem, "AS_RECORD", kPressure, &kDataItemLines, "<empty>", "K", 1},
     {"DataItemMenu", UseSite::DataItem, "AS_MENU", kPressure, &kDataItemLines, "<empty>", "K", 1},
-    // The unit variable of a unit relation: not assigned after a problem.
+    // The unit variable of a unit relation: empty after a problem, never the unit of an earlier request.
     {"UnitVariable", UseSite::UnitVariable, "DIGITAL_UNITS", kPressure, &kVariablesLines, "pressure_units", "", 1},
-    {"UnitNoElement", UseSite::UnitVariable, "DIGITAL_UNITS", kNoElement, &kVariablesLines, "<unassigned>", "NN", 0},
-    {"UnitNoMember", UseSite::UnitVariable, "NO_SUCH", kPressure, &kVariablesLines, "<unassigned>", "N", 0},
-    {"UnitRecord", UseSite::UnitVariable, "AS_RECORD", kPressure, &kVariablesLines, "<unassigned>", "K", 1},
+    {"UnitNoElement", UseSite::UnitVariable, "DIGITAL_UNITS", kNoElement, &kVariablesLines, "<empty>", "NN", 0},
+    {"UnitNoMember", UseSite::UnitVariable, "NO_SUCH", kPressure, &kVariablesLines, "<empty>", "N", 0},
+    {"UnitRecord", UseSite::UnitVariable, "AS_RECORD", kPressure, &kVariablesLines, "<empty>", "K", 1},
     // The edit item also takes a write-as-one relation; the display item does not.
     {"EditItemWriteAsOne", UseSite::EditItem, "AS_WAO", kPressure, &kEditItemLines, "wao", "", 2},
     {"EditItemVariable", UseSite::EditItem, "DIGITAL_UNITS", kPressure, &kEditItemLines, "pressure_units", "", 2},
