@@ -1,6 +1,9 @@
 // The ordered item tables of every kind: the same table drives registration and dispatch.
 #include "frame/registry.h"
 
+#include "items/device/loop_range.h"
+#include "items/device/pressure.h"
+#include "items/device/refresh_relations.h"
 #include "items/universal/commands.h"
 #include "items/universal/common_tables.h"
 #include "items/universal/universal.h"
@@ -12,23 +15,23 @@ namespace {
 // Variables, in registration order.
 // clang-format off
 const VariableRow kVariables[] = {
-    {"loopCurrent", nullptr},
-    {"loop_alarm_code", nullptr},
-    {"loop_flags", nullptr},
-    {"percentRange", nullptr},
-    {"transfer_function", nullptr},
-    {"upperRange_value", nullptr},
-    {"lowerRange_value", nullptr},
-    {"dummy_variable", nullptr},
-    {"dummy_variable_float", nullptr},
-    {"dummy_variable_unsigned_3", nullptr},
-    {"pressure_value", nullptr},
-    {"pressure_usl", nullptr},
-    {"pressure_lsl", nullptr},
-    {"pressure_damping", nullptr},
-    {"pressure_minSpan", nullptr},
-    {"pressure_units", nullptr},
-    {"pressure_alert_units", nullptr},
+    {"loopCurrent", &items::loopCurrent},
+    {"loop_alarm_code", &items::loop_alarm_code},
+    {"loop_flags", &items::loop_flags},
+    {"percentRange", &items::percentRange},
+    {"transfer_function", &items::transfer_function},
+    {"upperRange_value", &items::upperRange_value},
+    {"lowerRange_value", &items::lowerRange_value},
+    {"dummy_variable", &items::dummy_variable},
+    {"dummy_variable_float", &items::dummy_variable_float},
+    {"dummy_variable_unsigned_3", &items::dummy_variable_unsigned_3},
+    {"pressure_value", &items::pressure_value},
+    {"pressure_usl", &items::pressure_usl},
+    {"pressure_lsl", &items::pressure_lsl},
+    {"pressure_damping", &items::pressure_damping},
+    {"pressure_minSpan", &items::pressure_minSpan},
+    {"pressure_units", &items::pressure_units},
+    {"pressure_alert_units", &items::pressure_alert_units},
     {"pressure_data_quality", nullptr},
     {"pressure_limit_status", nullptr},
     {"pressure_family_status", nullptr},
@@ -417,21 +420,21 @@ const MethodRow kMethods[] = {
 };
 
 const Row<host::IUnitRelation> kUnitRelations[] = {
-    {"pv_units_relation", Unbuilt<host::IUnitRelation>},
-    {"pressure_relation", Unbuilt<host::IUnitRelation>},
+    {"pv_units_relation", recipes::UnitRelationRoutine<items::pv_units_relation>},
+    {"pressure_relation", recipes::UnitRelationRoutine<items::pressure_relation>},
     {"temperature_relation", Unbuilt<host::IUnitRelation>},
     {"scaled_units_refresh", Unbuilt<host::IUnitRelation>},
     {"ao_relation", Unbuilt<host::IUnitRelation>},
 };
 
 const Row<host::IRefreshRelation> kRefreshRelations[] = {
-    {"pv_mapping_tf_refresh", Unbuilt<host::IRefreshRelation>},
+    {"pv_mapping_tf_refresh", recipes::RefreshRelationRoutine<items::pv_mapping_tf_refresh>},
     {"scaled_units_string_short_refresh", Unbuilt<host::IRefreshRelation>},
     {"scaled_units_string_refresh", Unbuilt<host::IRefreshRelation>},
 };
 
 const Row<host::IItemArray> kArrays[] = {
-    {"dynamic_variables", Unbuilt<host::IItemArray>},
+    {"dynamic_variables", recipes::ArrayRoutine<items::dynamic_variables>},
     {"pvVariables", Unbuilt<host::IItemArray>},
     {"mappableVariables", Unbuilt<host::IItemArray>},
     {"trimVariables", Unbuilt<host::IItemArray>},
@@ -444,13 +447,13 @@ const Row<host::IItemArray> kArrays[] = {
 };
 
 const Row<host::ICollection> kCollections[] = {
-    {"analog_io", Unbuilt<host::ICollection>},
-    {"scaling", Unbuilt<host::ICollection>},
-    {"primary_variable", Unbuilt<host::ICollection>},
-    {"secondary_variable", Unbuilt<host::ICollection>},
-    {"tertiary_variable", Unbuilt<host::ICollection>},
-    {"quaternary_variable", Unbuilt<host::ICollection>},
-    {"scratchData", Unbuilt<host::ICollection>},
+    {"analog_io", recipes::CollectionRoutine<items::analog_io>},
+    {"scaling", recipes::CollectionRoutine<items::scaling>},
+    {"primary_variable", recipes::CollectionRoutine<items::primary_variable>},
+    {"secondary_variable", recipes::CollectionRoutine<items::secondary_variable>},
+    {"tertiary_variable", recipes::CollectionRoutine<items::tertiary_variable>},
+    {"quaternary_variable", recipes::CollectionRoutine<items::quaternary_variable>},
+    {"scratchData", recipes::CollectionRoutine<items::scratchData>},
     {"devPressure", Unbuilt<host::ICollection>},
     {"devTemperature", Unbuilt<host::ICollection>},
     {"devScaled", Unbuilt<host::ICollection>},
