@@ -273,6 +273,38 @@ TEST(DdhostShow, SetValuesTakeTheSubtypeGivenOrInferred) {
     }
 }
 
+// Formats chosen from current values follow what --set gives the host: the sensor module and the
+// pressure unit for the pressure table, the primary variable's mapping and the scaled data points
+// for the range values.
+TEST(DdhostShow, ConditionalFormatsFollowTheValuesSet) {
+    struct Case {
+        const char* item;
+        std::vector<std::string> settings;
+        const char* format;
+    };
+    const std::vector<Case> cases = {
+        {"pressure_value", {"module_type_code=0", "module_range_code=0", "pressure_units=6"}, "8.5f"},
+        {"pressure_value", {"module_type_code=1", "module_range_code=0", "pressure_units=6"}, "12.6f"},
+        {"pressure_value", {"module_type_code=1", "module_range_code=3", "pressure_units=6"}, "6.1f"},
+        {"pressure_minSpan", {"module_type_code=0", "module_range_code=5", "pressure_units=11"}, "10.0f"},
+        {"pressure_minSpan", {"module_type_code=0", "module_range_code=5", "pressure_units=237"}, "7.3f"},
+        {"upperRange_value", {"primary_variable_code=0", "module_range_code=3", "pressure_units=1"}, "8.2f"},
+        {"upperRange_value", {"primary_variable_code=2", "scaled_point_y_1=250", "scaled_point_y_2=-999.9"}, "8.2f"},
+        {"lowerRange_value", {"primary_variable_code=2", "scaled_point_y_1=0", "scaled_point_y_2=1.5"}, "8.4f"},
+        {"lowerRange_value", {"primary_variable_code=2", "scaled_point_y_1=10000.5"}, "8.f"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"show", c.item, "--json"};
+        for (const auto& set : c.settings) args.insert(args.end(), {"--set", set});
+        const auto r = Ddhost(args);
+        ASSERT_EQ(r.code, 0) << r.err;
+        const auto type = Json::parse(r.out)["object"]["Type"];
+        const auto shown = ::testing::PrintToString(c.settings);
+        EXPECT_EQ(type["DisplayFormat"], c.format) << c.item << " with " << shown;
+        EXPECT_EQ(type["EditFormat"], c.format) << c.item << " with " << shown;
+    }
+}
+
 TEST(DdhostTrace, AFailureOfAHostCallEndsTheRequestAndIsReportedWithCodeAndText) {
     const auto r = Ddhost({"trace", "manufacturer_id", "--fail-at", "3"});
     EXPECT_EQ(r.code, 1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 
 #include "frame/dd_data_model.h"
 #include "frame/registry.h"
@@ -93,6 +94,34 @@ TEST(FaultSweep, EveryBuiltCommandEndsWithTheFailureOfAnyOfItsHostCalls) {
         });
     }
     EXPECT_GT(swept, 0u);
+}
+
+// Sweeps every row of one kind whose routine makes host calls; rows not built yet make none.
+template <class Obj, class Row, class Member>
+std::size_t SweepKind(Sweep& s, std::span<const Row> rows, const char* hostClass, Member member) {
+    std::size_t swept = 0;
+    for (const auto& row : rows) {
+        std::string name = row.name;
+        const auto request = [&] {
+            Ptr<Obj> obj = s.h.New<Obj>(hostClass);
+            ((*s.model).*member)(s.h.Kernel(), s.h.ComponentModel(), name, obj);
+        };
+        if (s.Calls(request) == 0) continue;
+        ++swept;
+        s.Run(name, request);
+    }
+    return swept;
+}
+
+TEST(FaultSweep, EveryBuiltRecordArrayAndRelationEndsWithTheFailureOfAnyOfItsHostCalls) {
+    Sweep s;
+    using D = host::IDDDataModel;
+    EXPECT_GT(SweepKind<host::ICollection>(s, frame::Collections(), "Collection", &D::ComputeCollectionAttrs), 0u);
+    EXPECT_GT(SweepKind<host::IItemArray>(s, frame::Arrays(), "ItemArray", &D::ComputeArrayAttrs), 0u);
+    EXPECT_GT(SweepKind<host::IUnitRelation>(s, frame::UnitRelations(), "UnitRelation", &D::ComputeUnitSpecifier), 0u);
+    EXPECT_GT(
+        SweepKind<host::IRefreshRelation>(s, frame::RefreshRelations(), "RefreshRelation", &D::ComputeRefreshSpecifier),
+        0u);
 }
 
 TEST(FaultSweep, RegistrationEndsWithTheFailureOfAnyOfItsHostCalls) {

@@ -20,14 +20,6 @@ void Fill(Universe& u, const VarDesc& d, const Ptr<memhost::Variable>& obj) {
     recipes::ComputeVariable(d, u.h.Kernel(), u.h.ComponentModel(), o);
 }
 
-// The lines of the transcript that name one member, in order.
-Lines Only(const Lines& lines, const std::string& member) {
-    Lines out;
-    for (const auto& l : lines)
-        if (l.find(member) != std::string::npos) out.push_back(l.substr(l.find(' ') + 1));
-    return out;
-}
-
 TEST(VariableRoutine, FailureAtEveryHostCallEndsTheRequestAndKeepsWhatWasSet) {
     Universe u;
     u.Compute("device_status");

@@ -4,41 +4,6 @@
 namespace vartest {
 namespace {
 
-const std::string kObj = "Variable#obj";
-const std::string kType = "VariableType#type";
-const std::string kFlags = "ClassFlags#flags";
-
-Lines Head(const std::string& label, const std::string& help) {
-    return {kObj + " IVariable.Label = " + host::Quote(label), kObj + " IVariable.Help = " + host::Quote(help)};
-}
-
-Lines Class(std::initializer_list<int> own) {
-    Lines out{kObj + " IVariable.Class -> " + kFlags};
-    Append(out, ClassPreset(kFlags));
-    for (int f : own) {
-        out.push_back(kObj + " IVariable.Class -> " + kFlags);
-        out.push_back(kFlags + " IClassFlags.Flag(" + std::to_string(f) + ":Long) = True");
-    }
-    return out;
-}
-
-Lines Handling(std::initializer_list<int> own) {
-    Lines out{kObj + " IVariable.Handling(0:Long) = False", kObj + " IVariable.Handling(1:Long) = False"};
-    for (int f : own) out.push_back(kObj + " IVariable.Handling(" + std::to_string(f) + ":Long) = True");
-    return out;
-}
-
-// One operation on the type, with the type read afresh before it.
-Lines OnType(const std::string& op) {
-    return {kObj + " IVariable.Type -> " + kType, kType + " IVariableType." + op};
-}
-
-Lines TypeOps(std::initializer_list<std::string> ops) {
-    Lines out;
-    for (const auto& op : ops) Append(out, OnType(op));
-    return out;
-}
-
 TEST(VariableTranscript, PhysicalSignalingCodeCopiesEachDescriptionFromItsTable) {
     Universe u;
     auto obj = u.NewObj();

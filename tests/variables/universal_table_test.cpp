@@ -6,33 +6,6 @@
 namespace vartest {
 namespace {
 
-// Groups in the order the host saw them: V validity, L label, H help, C class, N handling,
-// T type, U constant unit.
-std::string GroupOrder(const Lines& lines) {
-    static const std::pair<const char*, char> kGroups[] = {
-        {"IVariable.Validity", 'V'},     {"IVariable.Label", 'L'},    {"IVariable.Help", 'H'},
-        {"IVariable.Class ", 'C'},       {"IVariable.Handling", 'N'}, {"IVariable.Type", 'T'},
-        {"IVariable.ConstantUnit", 'U'},
-    };
-    std::string out;
-    for (const auto& line : lines) {
-        if (!line.starts_with("Variable#")) continue;
-        for (const auto& [member, g] : kGroups)
-            if (line.find(member) != std::string::npos && (out.empty() || out.back() != g)) out += g;
-    }
-    return out;
-}
-
-// The class flags set True, in the order they were set.
-std::vector<int> OwnFlags(const Lines& lines) {
-    static const std::regex set(R"(IClassFlags\.Flag\((\d+):Long\) = True)");
-    std::vector<int> out;
-    std::smatch m;
-    for (const auto& line : lines)
-        if (std::regex_search(line, m, set)) out.push_back(std::stoi(m[1]));
-    return out;
-}
-
 enum class Hand { None, Read, Write };
 
 Hand HandlingOf(const Lines& lines) {

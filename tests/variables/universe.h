@@ -54,6 +54,77 @@ inline std::string TableText(const std::string& table, int value) {
     return table + " entry " + std::to_string(value);
 }
 
+// The lines of the variable being filled, as expected transcripts spell them.
+inline const std::string kObj = "Variable#obj";
+inline const std::string kType = "VariableType#type";
+inline const std::string kFlags = "ClassFlags#flags";
+
+inline Lines Head(const std::string& label, const std::string& help) {
+    return {kObj + " IVariable.Label = " + host::Quote(label), kObj + " IVariable.Help = " + host::Quote(help)};
+}
+
+inline Lines Class(std::initializer_list<int> own) {
+    Lines out{kObj + " IVariable.Class -> " + kFlags};
+    Append(out, ClassPreset(kFlags));
+    for (int f : own) {
+        out.push_back(kObj + " IVariable.Class -> " + kFlags);
+        out.push_back(kFlags + " IClassFlags.Flag(" + std::to_string(f) + ":Long) = True");
+    }
+    return out;
+}
+
+inline Lines Handling(std::initializer_list<int> own) {
+    Lines out{kObj + " IVariable.Handling(0:Long) = False", kObj + " IVariable.Handling(1:Long) = False"};
+    for (int f : own) out.push_back(kObj + " IVariable.Handling(" + std::to_string(f) + ":Long) = True");
+    return out;
+}
+
+// One operation on the type, with the type read afresh before it.
+inline Lines OnType(const std::string& op) {
+    return {kObj + " IVariable.Type -> " + kType, kType + " IVariableType." + op};
+}
+
+inline Lines TypeOps(std::initializer_list<std::string> ops) {
+    Lines out;
+    for (const auto& op : ops) Append(out, OnType(op));
+    return out;
+}
+
+// Groups in the order the host saw them: V validity, L label, H help, C class, N handling,
+// T type, U constant unit.
+inline std::string GroupOrder(const Lines& lines) {
+    static const std::pair<const char*, char> kGroups[] = {
+        {"IVariable.Validity", 'V'},     {"IVariable.Label", 'L'},    {"IVariable.Help", 'H'},
+        {"IVariable.Class ", 'C'},       {"IVariable.Handling", 'N'}, {"IVariable.Type", 'T'},
+        {"IVariable.ConstantUnit", 'U'},
+    };
+    std::string out;
+    for (const auto& line : lines) {
+        if (!line.starts_with("Variable#")) continue;
+        for (const auto& [member, g] : kGroups)
+            if (line.find(member) != std::string::npos && (out.empty() || out.back() != g)) out += g;
+    }
+    return out;
+}
+
+// The class flags set True, in the order they were set.
+inline std::vector<int> OwnFlags(const Lines& lines) {
+    static const std::regex set(R"(IClassFlags\.Flag\((\d+):Long\) = True)");
+    std::vector<int> out;
+    std::smatch m;
+    for (const auto& line : lines)
+        if (std::regex_search(line, m, set)) out.push_back(std::stoi(m[1]));
+    return out;
+}
+
+// The lines of the transcript that name one member, in order.
+inline Lines Only(const Lines& lines, const std::string& member) {
+    Lines out;
+    for (const auto& l : lines)
+        if (l.find(member) != std::string::npos) out.push_back(l.substr(l.find(' ') + 1));
+    return out;
+}
+
 struct Universe {
     memhost::Host h;
     Ptr<frame::DDDataModel> model = std::make_shared<frame::DDDataModel>();
