@@ -186,4 +186,17 @@ TEST_P(MagnitudeFormatLadder, GivesTheFormatOfTheLargerMagnitude) {
 INSTANTIATE_TEST_SUITE_P(Steps, MagnitudeFormatLadder, ::testing::ValuesIn(kLadderCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// A host that hands out no variable for a name the choice reads ends the request with a failure.
+TEST(FormatChoosers, FailWhenTheHostHandsOutNoVariable) {
+    memhost::Host unregistered;
+    for (auto chooser : {recipes::ChoosePressureFormat, recipes::ChooseMagnitudeFormat}) {
+        try {
+            chooser(unregistered.Kernel());
+            ADD_FAILURE() << "no failure";
+        } catch (const host::Failure& f) {
+            EXPECT_EQ(f.Code(), host::kNoObject);
+        }
+    }
+}
+
 }  // namespace
