@@ -48,8 +48,8 @@ protected:
 
     Outcome Launch() {
         const fs::path out = root_ / "out.txt", err = root_ / "err.txt";
-        const std::string command = "'" + (root_ / "scripts" / "ddhost").string() + "' info >'" + out.string() +
-                                    "' 2>'" + err.string() + "'";
+        const std::string command =
+            "'" + (root_ / "scripts" / "ddhost").string() + "' info >'" + out.string() + "' 2>'" + err.string() + "'";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
     }
