@@ -8,6 +8,10 @@ using host::Need;
 
 namespace {
 
+bool Has(MenuQualifiers set, MenuQualifiers q) {
+    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(q)) != 0;
+}
+
 // The reference an entry gets: a new one for a plain entry; for a resolved entry what the
 // evaluation for the use site gives, an empty reference after a problem.
 Ptr<host::IItemRef> ReferenceOf(const EntryItem& item, UseSite site, const Ptr<host::IKernel>& kernel,

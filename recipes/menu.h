@@ -29,9 +29,6 @@ enum class MenuQualifiers : std::uint8_t { None = 0, DisplayValue = 1, ReadOnly 
 constexpr MenuQualifiers operator|(MenuQualifiers a, MenuQualifiers b) {
     return static_cast<MenuQualifiers>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
 }
-constexpr bool Has(MenuQualifiers set, MenuQualifiers q) {
-    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(q)) != 0;
-}
 
 struct MenuCondition;
 
@@ -54,28 +51,6 @@ struct MenuDesc {
     std::string_view label;  // the whole multilingual text
     std::span<const MenuEntry> entries;
 };
-
-// The notation of the menu tables.
-inline constexpr MenuQualifiers DisplayValue = MenuQualifiers::DisplayValue;
-inline constexpr MenuQualifiers ReadOnly = MenuQualifiers::ReadOnly;
-constexpr MenuEntry Variable(std::string_view name, MenuQualifiers q = MenuQualifiers::None) {
-    return {.item = {.name = name, .kind = host::kVariableKind}, .qualifiers = q};
-}
-constexpr MenuEntry Menu(std::string_view name) {
-    return {.item = {.name = name, .kind = host::kMenuKind}};
-}
-constexpr MenuEntry EditDisplay(std::string_view name) {
-    return {.item = {.name = name, .kind = host::kEditDisplayKind}};
-}
-constexpr MenuEntry Method(std::string_view name) {
-    return {.item = {.name = name, .kind = host::kMethodKind}};
-}
-constexpr MenuEntry Resolved(const RefExpr& e, MenuQualifiers q = MenuQualifiers::None) {
-    return {.item = {.expression = e}, .qualifiers = q};
-}
-constexpr MenuEntry If(const MenuCondition& c) {
-    return {.condition = &c};
-}
 
 // The edit display: its label, its edit items and its display items, each list in its final order.
 struct EditDisplayDesc {
