@@ -95,6 +95,26 @@ TEST(FaultSweep, EveryBuiltCommandEndsWithTheFailureOfAnyOfItsHostCalls) {
     EXPECT_GT(swept, 0u);
 }
 
+// The item arrays are empty here, so every resolved entry also writes its problem lines.
+TEST(FaultSweep, EveryMenuAndTheEditDisplayEndWithTheFailureOfAnyOfTheirHostCalls) {
+    Sweep s;
+    s.h.SetValue("primary_variable_code", host::Variant::Integer(0));
+    for (const auto& row : frame::Menus()) {
+        std::string name = row.name;
+        s.Run(name, [&] {
+            Ptr<host::IMenu> obj = s.h.New<memhost::Menu>("Menu");
+            s.model->ComputeMenuAttrs(s.h.Kernel(), s.h.ComponentModel(), name, obj);
+        });
+    }
+    for (const auto& row : frame::EditDisplays()) {
+        std::string name = row.name;
+        s.Run(name, [&] {
+            Ptr<host::IEditDisplay> obj = s.h.New<memhost::EditDisplay>("EditDisplay");
+            s.model->ComputeEditDisplayAttrs(s.h.Kernel(), s.h.ComponentModel(), name, obj);
+        });
+    }
+}
+
 TEST(FaultSweep, RegistrationEndsWithTheFailureOfAnyOfItsHostCalls) {
     using D = host::IDDDataModel;
     const std::pair<const char*,
