@@ -2,7 +2,8 @@
 // Nothing line and, for an expression that tests its item's kind, the kind line of its use site.
 // A row is named after its DD file and position. The line format (file, a colon, the line
 // right-aligned in 4, a comma, the column right-aligned in 3, a colon and a blank, the message)
-// is checked for every row when it is compiled.
+// is checked for every row when it is compiled. The menus and the edit display keep their lines
+// with them, in menus/problem_lines.h.
 #pragma once
 
 #include "recipes/reference.h"

@@ -60,6 +60,15 @@ Json ListJson(const std::vector<T>& items) {
     return out;
 }
 
+// The host's positional add: a non-zero `before` inserts in front, otherwise the item is appended.
+template <class T>
+void Place(std::vector<T>& items, const T& item, std::int32_t before) {
+    if (before != 0)
+        items.insert(items.begin(), item);
+    else
+        items.push_back(item);
+}
+
 template <class T>
 void Put(Json& j, const char* key, const std::optional<T>& v) {
     if (v) j[key] = *v;
@@ -469,10 +478,7 @@ Json DataItem::ToJson() const {
 
 void DataItemList::Add(const Ptr<host::IDataItem>& item, std::int32_t before, std::int32_t after) {
     Rec("IDataItemList", "Add", "(" + Arg(item) + ", " + Arg(before) + ", " + Arg(after) + ")");
-    if (before != 0)
-        items.insert(items.begin(), item);
-    else
-        items.push_back(item);
+    Place(items, item, before);
 }
 Json DataItemList::ToJson() const {
     return ListJson(items);
@@ -774,9 +780,9 @@ Json MenuItem::ToJson() const {
     return j;
 }
 
-void MenuItemList::Add(const Ptr<host::IMenuItem>& item) {
-    Rec("IMenuItemList", "Add", "(" + Arg(item) + ")");
-    items.push_back(item);
+void MenuItemList::Add(const Ptr<host::IMenuItem>& item, std::int32_t before, std::int32_t after) {
+    Rec("IMenuItemList", "Add", "(" + Arg(item) + ", " + Arg(before) + ", " + Arg(after) + ")");
+    Place(items, item, before);
 }
 Json MenuItemList::ToJson() const {
     return ListJson(items);
@@ -812,9 +818,9 @@ Json EditDisplayItem::ToJson() const {
     return j;
 }
 
-void EditDisplayItemList::Add(const Ptr<host::IEditDisplayItem>& item) {
-    Rec("IEditDisplayItemList", "Add", "(" + Arg(item) + ")");
-    items.push_back(item);
+void EditDisplayItemList::Add(const Ptr<host::IEditDisplayItem>& item, std::int32_t before, std::int32_t after) {
+    Rec("IEditDisplayItemList", "Add", "(" + Arg(item) + ", " + Arg(before) + ", " + Arg(after) + ")");
+    Place(items, item, before);
 }
 Json EditDisplayItemList::ToJson() const {
     return ListJson(items);

@@ -314,6 +314,91 @@ TEST(DdhostTrace, AFailureOfAHostCallEndsTheRequestAndIsReportedWithCodeAndText)
     EXPECT_THAT(r.err, HasSubstr("manufacturer_id: the component failed: 0x80004005 injected failure"));
 }
 
+// ---- menu ------------------------------------------------------------------------------------
+
+// The lines of a menu outline that name `item`, with their indentation.
+std::vector<std::string> LinesNaming(const Result& r, const std::string& item) {
+    std::vector<std::string> out;
+    const std::regex naming("^ *(\"[^\"]*\" )?" + item + " \\(");
+    for (const auto& line : r.Lines())
+        if (std::regex_search(line, naming)) out.push_back(line);
+    return out;
+}
+
+TEST(DdhostMenu, TheTreeUnderTheRootMenuByDefaultWithLabelsKindsAndQualifiers) {
+    const auto r = Ddhost({"menu"});
+    const auto lines = r.Lines();
+    ASSERT_FALSE(lines.empty()) << r.err;
+    EXPECT_EQ(lines.front(), "\"Online\" root_menu (menu)");
+    EXPECT_EQ(LinesNaming(r, "process_variables_root_menu"),
+              std::vector<std::string>{"  \"Overview\" process_variables_root_menu (menu)"});
+    EXPECT_EQ(LinesNaming(r, "diagnostic_root_menu"),
+              std::vector<std::string>{"  \"Service Tools\" diagnostic_root_menu (menu)"});
+    // Items that other menus hold, each with its qualifiers, at its depth (labels aside).
+    EXPECT_EQ(LinesNaming(r, "device_status_hh_menu"),
+              std::vector<std::string>{"    \"Device Status\" device_status_hh_menu (menu)"});
+    const auto trimPoint = LinesNaming(r, "pressure_upper_trim_point");
+    ASSERT_EQ(trimPoint.size(), 1u);
+    EXPECT_THAT(trimPoint[0], ::testing::StartsWith("          "));
+    EXPECT_THAT(trimPoint[0], ::testing::EndsWith("pressure_upper_trim_point (variable) [display value] [read only]"));
+    EXPECT_THAT(LinesNaming(r, "device_master_reset"),
+                ::testing::ElementsAre(::testing::EndsWith("device_master_reset (method)")));
+    // The twins of the branch roots hang nowhere.
+    EXPECT_TRUE(LinesNaming(r, "device_root_wha_menu").empty());
+}
+
+// A menu with several parents is shown under the first and then only referred to; its entries
+// are listed once.
+TEST(DdhostMenu, AMenuReachedAgainIsReferredTo) {
+    const auto r = Ddhost({"menu", "device_root_menu"});
+    ASSERT_FALSE(r.out.empty()) << r.err;
+    const auto alarms = LinesNaming(r, "alert_setup_alarm_saturation_hh_menu");
+    ASSERT_EQ(alarms.size(), 3u) << r.out;
+    EXPECT_THAT(alarms[0], Not(HasSubstr("shown above")));
+    EXPECT_THAT(alarms[1], ::testing::EndsWith("alert_setup_alarm_saturation_hh_menu (menu), shown above"));
+    EXPECT_THAT(alarms[2], ::testing::EndsWith(", shown above"));
+    EXPECT_EQ(LinesNaming(r, "configure_alarm_and_saturation_method").size(), 1u);
+    EXPECT_EQ(LinesNaming(r, "scaled_data_pairs_hh_menu").size(), 1u);
+}
+
+// Conditional entries follow the values given with --set; a variable shows the value the host
+// holds; labels come in the language asked for.
+TEST(DdhostMenu, ValuesDecideTheConditionalEntriesAndShowWithTheirVariables) {
+    const auto linear = Ddhost({"menu", "manual_setup_scaled_variable_hh_menu", "--set", "scaled_transfer_function=0"});
+    ASSERT_EQ(linear.code, 0) << linear.err;
+    EXPECT_EQ(LinesNaming(linear, "scaled_offset").size(), 1u);
+    EXPECT_TRUE(LinesNaming(linear, "scaled_low_flow_cutoff").empty());
+    EXPECT_EQ(LinesNaming(linear, "scaled_point_y_2").size(), 1u);
+
+    const auto root =
+        Ddhost({"menu", "manual_setup_scaled_variable_hh_menu", "--set", "scaled_transfer_function=1:Long"});
+    ASSERT_EQ(root.code, 0) << root.err;
+    EXPECT_EQ(root.Lines().front(), "set scaled_transfer_function = 1:Long");
+    EXPECT_TRUE(LinesNaming(root, "scaled_offset").empty());
+    EXPECT_TRUE(LinesNaming(root, "scaled_point_y_2").empty());
+    ASSERT_EQ(LinesNaming(root, "scaled_transfer_function").size(), 1u);
+    EXPECT_THAT(LinesNaming(root, "scaled_transfer_function")[0],
+                ::testing::EndsWith("scaled_transfer_function (variable) [read only] = 1:Long"));
+    EXPECT_THAT(LinesNaming(root, "scaled_low_flow_cutoff_mode")[0], Not(HasSubstr(" = ")));
+
+    const auto de = Ddhost({"menu", "hot_key", "--lang", "de"});
+    ASSERT_EQ(de.code, 0) << de.err;
+    EXPECT_EQ(de.Lines().at(0), "\"Blitztaste\" hot_key (menu)");
+    EXPECT_EQ(de.Lines().at(1), "  \"Range Values\" rerange (edit_display)");
+    EXPECT_THAT(de.Lines().at(2), ::testing::StartsWith("    edit: "));
+    EXPECT_THAT(de.Lines().at(2), ::testing::EndsWith(" upperRange_value (variable)"));
+}
+
+TEST(DdhostMenu, OnlyAMenuOrTheEditDisplayCanBeTheTop) {
+    const auto variable = Ddhost({"menu", "tag"});
+    EXPECT_EQ(variable.code, 1);
+    EXPECT_THAT(variable.err, HasSubstr("tag is no menu: it is a variable"));
+    const auto unknown = Ddhost({"menu", "no_such_menu"});
+    EXPECT_EQ(unknown.code, 1);
+    EXPECT_THAT(unknown.err, HasSubstr("no item named no_such_menu is registered"));
+    EXPECT_EQ(Ddhost({"menu", "rerange"}).Lines().front(), "\"Range Values\" rerange (edit_display)");
+}
+
 // ---- info ------------------------------------------------------------------------------------
 
 TEST(DdhostInfo, EveryMemberWithNullStringsShownApartFromEmptyOnes) {
@@ -355,7 +440,7 @@ TEST(DdhostErrors, EachGetsAMessageAndItsExitStatus) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {{}, 2, "a command is required: info, list, show, dump or trace"},
+        {{}, 2, "a command is required: info, list, show, dump, trace or menu"},
         {{"frobnicate"}, 2, "not expected: frobnicate"},
         {{"show"}, 2, "name is required"},
         {{"list", "--kind", "gadget"}, 2, "--kind gadget: no such kind (one of variable, command"},

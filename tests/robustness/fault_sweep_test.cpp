@@ -124,6 +124,16 @@ TEST(FaultSweep, EveryBuiltRecordArrayAndRelationEndsWithTheFailureOfAnyOfItsHos
         0u);
 }
 
+// The item arrays are empty here, so every resolved entry also writes its problem lines.
+TEST(FaultSweep, EveryMenuAndTheEditDisplayEndWithTheFailureOfAnyOfTheirHostCalls) {
+    Sweep s;
+    s.h.SetValue("primary_variable_code", host::Variant::Integer(0));
+    using D = host::IDDDataModel;
+    EXPECT_EQ(SweepKind<host::IMenu>(s, frame::Menus(), "Menu", &D::ComputeMenuAttrs), frame::Menus().size());
+    EXPECT_EQ(SweepKind<host::IEditDisplay>(s, frame::EditDisplays(), "EditDisplay", &D::ComputeEditDisplayAttrs),
+              frame::EditDisplays().size());
+}
+
 TEST(FaultSweep, RegistrationEndsWithTheFailureOfAnyOfItsHostCalls) {
     using D = host::IDDDataModel;
     const std::pair<const char*,

@@ -12,6 +12,7 @@
 #include "ddhost/items.h"
 #include "ddhost/layout.h"
 #include "ddhost/library.h"
+#include "ddhost/menu.h"
 #include "ddhost/values.h"
 #include "memhost/host.h"
 #include "png/png.h"
@@ -201,6 +202,17 @@ int Trace(Session& s, const Options& o) {
     return r.failure ? Failed(item, *r.failure) : 0;
 }
 
+int Menu(Session& s, const Options& o) {
+    const auto& item = s.Named(o.name.empty() ? "root_menu" : o.name);
+    if (item.kind != host::kMenuKind && item.kind != host::kEditDisplayKind)
+        throw RunError(item.name + " is no menu: it is a " + KindName(item));
+    for (const auto& set : s.settings) std::cout << "set " << set.name << " = " << set.value.Describe() << '\n';
+    const auto failed = PrintMenuTree(std::cout, s.host, s.model, item, o.lang);
+    std::cout.flush();
+    for (const auto& [name, f] : failed) Failed({name, -1}, f);
+    return failed.empty() ? 0 : 1;
+}
+
 int Execute(const Options& o, std::optional<Session>& session) {
     std::vector<Setting> settings;
     for (const auto& text : o.settings) settings.push_back(ParseSetting(text));
@@ -213,6 +225,7 @@ int Execute(const Options& o, std::optional<Session>& session) {
     if (o.command == "list") return List(*session, o);
     if (o.command == "show") return Show(*session, o);
     if (o.command == "dump") return Dump(*session, o);
+    if (o.command == "menu") return Menu(*session, o);
     return Trace(*session, o);
 }
 
@@ -252,6 +265,12 @@ int Main(int argc, char** argv) {
     settings(trace);
     trace->add_option("--fail-at", o.failAt, "Make the n-th host call of the request fail (from 1)")
         ->check(CLI::Range(1, 100000000));
+    auto* menu = app.add_subcommand("menu", "The menu tree under a menu, as an indented outline");
+    menu->add_option("name", o.name, "The menu (or edit display) at the top")->default_str("root_menu");
+    settings(menu);
+    menu->add_option("--lang", o.lang, "The language of labels")
+        ->check(CLI::IsMember({"en", "fr", "de", "kt"}))
+        ->capture_default_str();
 
     try {
         app.parse(argc, argv);
@@ -259,7 +278,7 @@ int Main(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : 2;
     }
     if (app.get_subcommands().empty()) {
-        std::cerr << "ddhost: a command is required: info, list, show, dump or trace\nRun with --help for more "
+        std::cerr << "ddhost: a command is required: info, list, show, dump, trace or menu\nRun with --help for more "
                      "information.\n";
         return 2;
     }

@@ -347,10 +347,11 @@ public:
     virtual void SetQualifier(std::int32_t code, Bool16 value) = 0;
 };
 
+// Positional add: (item, 0, 0) appends at the end, (item, 1, 0) inserts in front.
 class IMenuItemList : public virtual IObject {
 public:
     ~IMenuItemList() override;
-    virtual void Add(const Ptr<IMenuItem>& item) = 0;  // appends
+    virtual void Add(const Ptr<IMenuItem>& item, std::int32_t before, std::int32_t after) = 0;
 };
 
 class IMenu : public ITypedItem {
@@ -367,10 +368,11 @@ public:
     virtual void SetReference(const Ptr<IItemRef>& reference) = 0;
 };
 
+// Positional add: (item, 0, 0) appends at the end, (item, 1, 0) inserts in front.
 class IEditDisplayItemList : public virtual IObject {
 public:
     ~IEditDisplayItemList() override;
-    virtual void Add(const Ptr<IEditDisplayItem>& item) = 0;  // appends
+    virtual void Add(const Ptr<IEditDisplayItem>& item, std::int32_t before, std::int32_t after) = 0;
 };
 
 class IEditDisplay : public ITypedItem {

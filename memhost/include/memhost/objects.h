@@ -475,7 +475,7 @@ public:
 class MenuItemList final : public HostObject, public host::IMenuItemList {
 public:
     explicit MenuItemList(Core& c) : HostObject(c, "MenuItemList") {}
-    void Add(const Ptr<host::IMenuItem>& item) override;
+    void Add(const Ptr<host::IMenuItem>& item, std::int32_t before, std::int32_t after) override;
     [[nodiscard]] Json ToJson() const override;
     std::vector<Ptr<host::IMenuItem>> items;
 };
@@ -503,7 +503,7 @@ public:
 class EditDisplayItemList final : public HostObject, public host::IEditDisplayItemList {
 public:
     explicit EditDisplayItemList(Core& c) : HostObject(c, "EditDisplayItemList") {}
-    void Add(const Ptr<host::IEditDisplayItem>& item) override;
+    void Add(const Ptr<host::IEditDisplayItem>& item, std::int32_t before, std::int32_t after) override;
     [[nodiscard]] Json ToJson() const override;
     std::vector<Ptr<host::IEditDisplayItem>> items;
 };
