@@ -15,7 +15,7 @@ using host::Ptr;
 
 struct ElementDesc {
     std::int16_t index;                 // the DD index of the element, not its position in the list
-    Target target;                      // a named item, or the element that array[index variable] holds at the request
+    EntryItem target;                   // a named item, or the element that array[index variable] holds at the request
     std::string_view description = {};  // "" where the DD gives none; always put
     std::string_view help = {};         // likewise
 };

@@ -16,8 +16,7 @@ bool Has(MenuQualifiers set, MenuQualifiers q) {
 // evaluation for the use site gives, an empty reference after a problem.
 Ptr<host::IItemRef> ReferenceOf(const EntryItem& item, UseSite site, const Ptr<host::IKernel>& kernel,
                                 const Ptr<host::IComponentModel>& model) {
-    if (!item.Resolved()) return NewRef(item.name, item.kind);
-    return Resolve(item.expression, site, kernel, model).value_or(nullptr);
+    return ReferenceFor(item, site, kernel, model).value_or(nullptr);
 }
 
 void AppendEntries(std::span<const MenuEntry> entries, const Ptr<host::IKernel>& kernel,

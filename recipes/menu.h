@@ -16,14 +16,6 @@ namespace recipes {
 
 using host::Ptr;
 
-// The item an entry names: a fixed name with its item kind, or a reference expression.
-struct EntryItem {
-    std::string_view name = {};  // plain form
-    std::int32_t kind = host::kVariableKind;
-    RefExpr expression = {};  // resolved form: expression.array is set
-    [[nodiscard]] constexpr bool Resolved() const { return !expression.array.empty(); }
-};
-
 // The qualifiers of a menu entry, as they appear in its table row: [display value], [read only].
 enum class MenuQualifiers : std::uint8_t { None = 0, DisplayValue = 1, ReadOnly = 2 };
 constexpr MenuQualifiers operator|(MenuQualifiers a, MenuQualifiers b) {

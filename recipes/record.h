@@ -14,7 +14,7 @@ using host::Ptr;
 
 struct MemberDesc {
     std::string_view name;              // as the DD gives it, in upper case
-    Target target;                      // a named item, or an element (or a member of one) chosen at the request
+    EntryItem target;                   // a named item, or an element (or a member of one) chosen at the request
     std::string_view description = {};  // "" where the record gives none; always put
     std::string_view help = {};         // likewise
 };

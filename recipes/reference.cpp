@@ -104,10 +104,10 @@ Resolution Resolve(const RefExpr& e, UseSite site, const Ptr<host::IKernel>& ker
     return site == UseSite::UnitVariable ? member->Reference() : reference;
 }
 
-Resolution ReferenceFor(const Target& t, UseSite site, const Ptr<host::IKernel>& kernel,
+Resolution ReferenceFor(const EntryItem& item, UseSite site, const Ptr<host::IKernel>& kernel,
                         const Ptr<host::IComponentModel>& model) {
-    if (t.IsComputed()) return Resolve(t.expression, site, kernel, model);
-    return NewRef(t.item, t.kind);
+    if (item.Resolved()) return Resolve(item.expression, site, kernel, model);
+    return NewRef(item.name, item.kind);
 }
 
 std::string ResolveName(const RefExpr& e, const Ptr<host::IKernel>& kernel, const Ptr<host::IComponentModel>& model,

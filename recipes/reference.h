@@ -141,31 +141,30 @@ void ReportLine(const Ptr<host::IComponentModel>& model, std::string_view line);
 
 // ---- what an entry names ------------------------------------------------------------------
 
-// What a record member, an array element or a unit variable names: one item by name and kind,
-// for which every request makes a new item reference, or an item that a reference expression
-// chooses at the request.
-struct Target {
-    std::string_view item = {};
+// The item an entry names (a record member, an array element, a unit variable, a menu or
+// edit-display item): a fixed name with its item kind, for which every request makes a new item
+// reference, or a reference expression resolved at the request.
+struct EntryItem {
+    std::string_view name = {};  // plain form
     std::int32_t kind = host::kVariableKind;
-    RefExpr expression = {};  // a computed target names its array here
-
-    [[nodiscard]] constexpr bool IsComputed() const { return !expression.array.empty(); }
+    RefExpr expression = {};  // resolved form: expression.array is set
+    [[nodiscard]] constexpr bool Resolved() const { return !expression.array.empty(); }
 };
 
-constexpr Target VariableRef(std::string_view name) {
-    return {.item = name, .kind = host::kVariableKind};
+constexpr EntryItem VariableRef(std::string_view name) {
+    return {.name = name, .kind = host::kVariableKind};
 }
-constexpr Target RecordRef(std::string_view name) {
-    return {.item = name, .kind = host::kCollectionKind};
+constexpr EntryItem RecordRef(std::string_view name) {
+    return {.name = name, .kind = host::kCollectionKind};
 }
 // array[index] (no member) or array[index].MEMBER, resolved at every request.
-constexpr Target Computed(const RefExpr& e) {
+constexpr EntryItem Computed(const RefExpr& e) {
     return {.expression = e};
 }
 
 // The reference the entry receives: a new item reference, initialised with the item's name and
 // kind, or the resolution of the expression for the use site (with its problem lines).
-Resolution ReferenceFor(const Target& t, UseSite site, const Ptr<host::IKernel>& kernel,
+Resolution ReferenceFor(const EntryItem& item, UseSite site, const Ptr<host::IKernel>& kernel,
                         const Ptr<host::IComponentModel>& model);
 
 }  // namespace recipes

@@ -14,7 +14,7 @@ using host::Ptr;
 // A unit relation: the variable whose value is the unit of its dependents.
 struct UnitRelationDesc {
     std::string_view name;
-    Target unit;  // a variable by name, or array[index variable].MEMBER that must be a variable
+    EntryItem unit;  // a variable by name, or array[index variable].MEMBER that must be a variable
     std::span<const std::string_view> dependents;  // variables, in the DD's order
 };
 

@@ -105,10 +105,10 @@ constexpr MemberDesc kScaling[] = {
 };
 
 // The device-variable record that the device maps to each dynamic variable.
-constexpr Target kPvRecord = Computed({"pvVariables",       "primary_variable_code",    "", lines::kMain_586_61});
-constexpr Target kSvRecord = Computed({"mappableVariables", "secondary_variable_code",  "", lines::kMain_594_67});
-constexpr Target kTvRecord = Computed({"mappableVariables", "tertiary_variable_code",   "", lines::kMain_602_67});
-constexpr Target kQvRecord = Computed({"mappableVariables", "quaternary_variable_code", "", lines::kMain_610_67});
+constexpr EntryItem kPvRecord = Computed({"pvVariables",       "primary_variable_code",    "", lines::kMain_586_61});
+constexpr EntryItem kSvRecord = Computed({"mappableVariables", "secondary_variable_code",  "", lines::kMain_594_67});
+constexpr EntryItem kTvRecord = Computed({"mappableVariables", "tertiary_variable_code",   "", lines::kMain_602_67});
+constexpr EntryItem kQvRecord = Computed({"mappableVariables", "quaternary_variable_code", "", lines::kMain_610_67});
 
 constexpr MemberDesc kPrimaryVariable[] = {
     {"DEVICE_VARIABLE", kPvRecord},
