@@ -12,6 +12,7 @@
 #include "ddhost/items.h"
 #include "ddhost/layout.h"
 #include "ddhost/library.h"
+#include "ddhost/run.h"
 #include "ddhost/values.h"
 #include "memhost/host.h"
 #include "png/png.h"
@@ -36,6 +37,7 @@ struct Options {
     std::string lang = "en";
     bool langGiven = false;
     bool json = false;
+    RunOptions run;
 };
 
 // The component loaded into the in-memory host. The library outlives everything that came from it.
@@ -213,6 +215,7 @@ int Execute(const Options& o, std::optional<Session>& session) {
     if (o.command == "list") return List(*session, o);
     if (o.command == "show") return Show(*session, o);
     if (o.command == "dump") return Dump(*session, o);
+    if (o.command == "run") return RunMethod(session->host, session->model, session->Named(o.name), o.run);
     return Trace(*session, o);
 }
 
@@ -252,6 +255,10 @@ int Main(int argc, char** argv) {
     settings(trace);
     trace->add_option("--fail-at", o.failAt, "Make the n-th host call of the request fail (from 1)")
         ->check(CLI::Range(1, 100000000));
+    auto* run = app.add_subcommand("run", "Run a method and show every host call of the run and how it ended");
+    run->add_option("name", o.name, "The method's name")->required();
+    settings(run);
+    AddRunOptions(*run, o.run);
 
     try {
         app.parse(argc, argv);
@@ -259,7 +266,7 @@ int Main(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : 2;
     }
     if (app.get_subcommands().empty()) {
-        std::cerr << "ddhost: a command is required: info, list, show, dump or trace\nRun with --help for more "
+        std::cerr << "ddhost: a command is required: info, list, show, dump, trace or run\nRun with --help for more "
                      "information.\n";
         return 2;
     }
