@@ -17,7 +17,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-// A body's main road as its Part gives it, one step a token:
+// A body's main road as its procedure goes, one step a token:
 //   "P:a,b"   a prompt; an abort there runs the abort methods a, b (none after ":" for none)
 //   "S15:a"   a send of command 15; a non-zero code ends the run through the abort methods a
 //   "S128~"   a send whose non-zero code is only shown: the body goes on

@@ -33,7 +33,7 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& lines)
 }
 
 // Zero trim from end to end with the write protection off and every command accepted: every
-// host call in order, as Parts of the method runtime and the zero trim give them.
+// host call in order, as the method runtime and the zero trim procedure make them.
 TEST(ZeroTrim, TheWholeRunAsTheHostSeesIt) {
     MethodHost m;
     const auto o = m.Run("zero_trim");
