@@ -8,6 +8,7 @@
 #include "items/universal/common_tables.h"
 #include "items/universal/universal.h"
 #include "menus/menus.h"
+#include "methods/methods.h"
 
 namespace frame {
 
@@ -393,14 +394,14 @@ const Row<host::IEditDisplay> kEditDisplays[] = {
 };
 
 const MethodRow kMethods[] = {
-    {"method_complete", Unbuilt<host::IMethod>, UnbuiltBody, ""},
-    {"method_cancelled", Unbuilt<host::IMethod>, UnbuiltBody, ""},
-    {"return_to_auto", Unbuilt<host::IMethod>, UnbuiltBody, ""},
-    {"return_to_auto_analog_output", Unbuilt<host::IMethod>, UnbuiltBody, ""},
-    {"lower_trim", Unbuilt<host::IMethod>, UnbuiltBody, ""},
-    {"upper_trim", Unbuilt<host::IMethod>, UnbuiltBody, ""},
-    {"analog_output_calibration_method", Unbuilt<host::IMethod>, UnbuiltBody, ""},
-    {"factory_trim_recall_method", Unbuilt<host::IMethod>, UnbuiltBody, ""},
+    {"method_complete", recipes::MethodRoutine<methods::method_complete>, methods::ExecuteMethodBody_method_complete, ""},
+    {"method_cancelled", recipes::MethodRoutine<methods::method_cancelled>, methods::ExecuteMethodBody_method_cancelled, ""},
+    {"return_to_auto", recipes::MethodRoutine<methods::return_to_auto>, methods::ExecuteMethodBody_return_to_auto, ""},
+    {"return_to_auto_analog_output", recipes::MethodRoutine<methods::return_to_auto_analog_output>, methods::ExecuteMethodBody_return_to_auto_analog_output, ""},
+    {"lower_trim", recipes::MethodRoutine<methods::lower_trim>, methods::ExecuteMethodBody_lower_trim, ""},
+    {"upper_trim", recipes::MethodRoutine<methods::upper_trim>, methods::ExecuteMethodBody_upper_trim, ""},
+    {"analog_output_calibration_method", recipes::MethodRoutine<methods::analog_output_calibration_method>, methods::ExecuteMethodBody_analog_output_calibration_method, ""},
+    {"factory_trim_recall_method", recipes::MethodRoutine<methods::factory_trim_recall_method>, methods::ExecuteMethodBody_factory_trim_recall_method, ""},
     {"refresh_alerts", Unbuilt<host::IMethod>, UnbuiltBody, ""},
     {"dd_revision_method", Unbuilt<host::IMethod>, UnbuiltBody, ""},
     {"power_advisory_reset_alert_method", Unbuilt<host::IMethod>, UnbuiltBody, "power_advisory_device_configuration"},
@@ -414,10 +415,10 @@ const MethodRow kMethods[] = {
     {"configure_scaled_variable_method", Unbuilt<host::IMethod>, UnbuiltBody, ""},
     {"method_change_temp_units", Unbuilt<host::IMethod>, UnbuiltBody, ""},
     {"method_change_pressure_units", Unbuilt<host::IMethod>, UnbuiltBody, ""},
-    {"device_master_reset", Unbuilt<host::IMethod>, UnbuiltBody, ""},
-    {"transmitter_loop_test", Unbuilt<host::IMethod>, UnbuiltBody, ""},
-    {"zero_trim", Unbuilt<host::IMethod>, UnbuiltBody, ""},
-    {"applied_rerange", Unbuilt<host::IMethod>, UnbuiltBody, ""},
+    {"device_master_reset", recipes::MethodRoutine<methods::device_master_reset>, methods::ExecuteMethodBody_device_master_reset, ""},
+    {"transmitter_loop_test", recipes::MethodRoutine<methods::transmitter_loop_test>, methods::ExecuteMethodBody_transmitter_loop_test, ""},
+    {"zero_trim", recipes::MethodRoutine<methods::zero_trim>, methods::ExecuteMethodBody_zero_trim, ""},
+    {"applied_rerange", recipes::MethodRoutine<methods::applied_rerange>, methods::ExecuteMethodBody_applied_rerange, ""},
 };
 
 const Row<host::IUnitRelation> kUnitRelations[] = {
