@@ -132,16 +132,25 @@ TEST_F(DdhostInProcess, DumpComputesEveryItemAsOneJsonObjectPerLine) {
     ASSERT_EQ(lines.size(), 421u) << r.err;
     const auto registered = Registered();
     bool anyFailure = false;
+    std::size_t indexVariables = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Json j = Json::parse(lines[i]);  // throws, and fails the test, on a line that is not JSON
         ASSERT_TRUE(j.contains("object") && j["log"].is_array()) << lines[i];
         EXPECT_EQ(j["kind"], registered[i].first);
         EXPECT_EQ(j["name"], registered[i].second);
+        // Every INDEX variable reads the elements of its item array.
+        const auto& type = j["object"].contains("Type") ? j["object"]["Type"] : Json::object();
+        if (type.contains("TypeCode") && type["TypeCode"] == host::kIndex) {
+            ++indexVariables;
+            EXPECT_FALSE(j.contains("failure")) << lines[i];
+            EXPECT_FALSE(type["IndexValues"].empty()) << lines[i];
+        }
         if (j.contains("failure")) {
             anyFailure = true;
             EXPECT_THAT(j["failure"]["code"].get<std::string>(), ::testing::MatchesRegex("0x[0-9A-F]{8}"));
         }
     }
+    EXPECT_GE(indexVariables, 14u);  // the thirteen of the standard libraries and device_variable_alert_code
     // A failure of the component on one item is reported in its line and in the exit status,
     // and the dump goes on with the next item.
     EXPECT_EQ(r.code, anyFailure ? 1 : 0) << r.err;
