@@ -202,6 +202,23 @@ struct Universe {
     // A host variable object as the host hands it to a Compute member.
     Ptr<memhost::Variable> NewObj() { return h.New<memhost::Variable>("Variable"); }
 
+    // One that holds every class flag and both handling flags before the request.
+    Ptr<memhost::Variable> FullObj() {
+        auto obj = NewObj();
+        auto flags = std::dynamic_pointer_cast<memhost::ClassFlags>(obj->classFlags);
+        for (int f = 0; f < host::kClassFlagCount; ++f) flags->flags[f] = host::kTrue;
+        obj->handling = {{host::kWrite, host::kTrue}, {host::kRead, host::kTrue}};
+        return obj;
+    }
+
+    // The class flags that an object holds set, ascending.
+    static std::vector<int> FlagsSet(const Ptr<memhost::Variable>& v) {
+        std::vector<int> out;
+        for (const auto& [f, on] : std::dynamic_pointer_cast<memhost::ClassFlags>(v->classFlags)->flags)
+            if (on) out.push_back(f);
+        return out;
+    }
+
     // ComputeVarAttrs on a fresh transcript.
     void Compute(const std::string& name, const Ptr<memhost::Variable>& obj) {
         Ptr<host::IVariable> o = obj;
