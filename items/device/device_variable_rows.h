@@ -1,5 +1,5 @@
-// Rows that several device variables state alike: the alert mode, the limits and the damping in
-// seconds.
+// Rows that several device variables state alike: the alert mode, the variables the device
+// reports (enumerations and limits) and the damping in seconds.
 #pragma once
 
 #include "recipes/variable.h"
@@ -38,10 +38,9 @@ constexpr recipes::VarDesc AlertMode(std::string_view name, std::string_view hel
     };
 }
 
-// A limit of a device variable (a sensor limit, the minimum span, a limit of the sensor trim): its
-// class first, read only, a FLOAT of the DEVICE class. Its display format is its own, or the one a
-// chooser picks at every request; its edit format is the type's own.
-constexpr recipes::VarDesc DeviceLimit(std::string_view name, std::string_view label, std::string_view help) {
+// A variable that the device reports: its class first, read only, of the DEVICE class.
+constexpr recipes::VarDesc DeviceReported(std::string_view name, std::string_view label, std::string_view help,
+                                          std::int32_t typeCode) {
     return {
         .name = name,
         .order = recipes::order::kClassLabelHelpHandlingType,
@@ -49,18 +48,31 @@ constexpr recipes::VarDesc DeviceLimit(std::string_view name, std::string_view l
         .help = help,
         .classFlags = kDevice,
         .handling = recipes::Handling::Read,
-        .typeCode = host::kFloat,
+        .typeCode = typeCode,
     };
 }
+
+// An enumeration of one byte, its entries on the type object the variable has.
+constexpr recipes::VarDesc DeviceEnumeration(std::string_view name, std::string_view label, std::string_view help,
+                                             std::span<const recipes::EnumEntry> entries) {
+    auto d = DeviceReported(name, label, help, host::kEnumerated);
+    d.size = 1;
+    d.enums = entries;
+    return d;
+}
+
+// A limit of a device variable (a sensor limit, the minimum span, a limit of the sensor trim): a
+// FLOAT whose display format is its own, or the one a chooser picks at every request; its edit
+// format is the type's own.
 constexpr recipes::VarDesc DeviceLimit(std::string_view name, std::string_view label, std::string_view help,
                                        std::string_view display) {
-    auto d = DeviceLimit(name, label, help);
+    auto d = DeviceReported(name, label, help, host::kFloat);
     d.displayFormat = display;
     return d;
 }
 constexpr recipes::VarDesc DeviceLimit(std::string_view name, std::string_view label, std::string_view help,
                                        recipes::FormatChooser display) {
-    auto d = DeviceLimit(name, label, help);
+    auto d = DeviceReported(name, label, help, host::kFloat);
     d.displayFrom = display;
     return d;
 }

@@ -4,6 +4,8 @@
 // and device family take their entry descriptions from the common tables at every request.
 #include "items/device/device_variable_status.h"
 
+#include "items/device/device_variable_rows.h"
+
 namespace items {
 
 // clang-format off
@@ -13,7 +15,6 @@ using recipes::Handling;
 
 namespace {
 
-constexpr std::int32_t kDevice[] = {host::kDevice};
 constexpr std::int32_t kDynamicStatus[] = {host::kClassFlag0, host::kDynamic};
 
 constexpr EnumEntry kDataQualities[] = {
@@ -58,17 +59,7 @@ constexpr VarDesc kDataQuality{
 
 // The other five state their class first and are of the DEVICE class.
 constexpr VarDesc DeviceStatus(std::string_view label, std::string_view help, std::span<const EnumEntry> entries) {
-    return {
-        .name = {},
-        .order = order::kClassLabelHelpHandlingType,
-        .label = label,
-        .help = help,
-        .classFlags = kDevice,
-        .handling = Handling::Read,
-        .typeCode = host::kEnumerated,
-        .size = 1,
-        .enums = entries,
-    };
+    return rows::DeviceEnumeration({}, label, help, entries);
 }
 
 constexpr VarDesc kLimitStatus = DeviceStatus(
@@ -94,7 +85,7 @@ constexpr VarDesc kSerialNumber{
     .label = "Serial Number",
     .help = "Uniquely identifies the field device when combined with the Manufacturer Identification and device "
             "Model. This is a read only parameter.",
-    .classFlags = kDevice,
+    .classFlags = rows::kDevice,
     .typeCode = host::kUnsignedInteger,
     .size = 3,
 };

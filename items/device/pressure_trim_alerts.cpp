@@ -53,18 +53,11 @@ constexpr VarDesc pressure_upper_trim_point = PressureSetting(
     "pressure_upper_trim_point", order::kLabelHelpClassHandlingType, "",
     "Upper Calibration Point", "The pressure at which the last upper sensor trim was performed.");
 
-constexpr VarDesc pressure_trim_support{
-    .name = "pressure_trim_support",
-    .order = order::kClassLabelHelpHandlingType,
-    .label = "Presure Trim Support",
-    .help = "Trim Points Supported- Indicates the trim points that are supported by the device variable during a "
-            "trim procedure.",
-    .classFlags = rows::kDevice,
-    .handling = Handling::Read,
-    .typeCode = host::kEnumerated,
-    .size = 1,
-    .enums = kTrimPoints,
-};
+constexpr VarDesc pressure_trim_support = rows::DeviceEnumeration(
+    "pressure_trim_support", "Presure Trim Support",
+    "Trim Points Supported- Indicates the trim points that are supported by the device variable during a trim "
+    "procedure.",
+    kTrimPoints);
 
 constexpr VarDesc pressure_minimumLTP = TrimLimit(
     "pressure_minimumLTP", "Pressure Minimum Lower Trim",

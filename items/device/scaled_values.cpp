@@ -56,17 +56,9 @@ constexpr VarDesc scaled_minSpan = rows::DeviceLimit(
 
 constexpr VarDesc scaled_damping = rows::SecondsDamping("scaled_damping");
 
-constexpr VarDesc scaled_variable_units{
-    .name = "scaled_variable_units",
-    .order = order::kClassLabelHelpHandlingType,
-    .label = "Units of Measure",
-    .help = "The custom engineering unit, defined and entered by the user.",
-    .classFlags = rows::kDevice,
-    .handling = Handling::Read,
-    .typeCode = host::kEnumerated,
-    .size = 1,
-    .enums = kCustomUnits,
-};
+constexpr VarDesc scaled_variable_units = rows::DeviceEnumeration(
+    "scaled_variable_units", "Units of Measure", "The custom engineering unit, defined and entered by the user.",
+    kCustomUnits);
 
 constexpr UnitRelationDesc scaled_units_refresh{
     .name = "scaled_units_refresh",
