@@ -1,5 +1,6 @@
-// The pressure unit and the unit of the pressure alerts: enumerations over the same 27 pressure
-// unit codes, the alert unit valid only while the device's alerts are enabled.
+// The pressure unit, the unit of the pressure alerts and the unit of the sensor trim: enumerations
+// over the same 27 pressure unit codes, the alert unit valid only while the device's alerts are
+// enabled.
 #include "items/device/pressure.h"
 
 namespace items {
@@ -105,6 +106,16 @@ constexpr VarDesc pressure_units = PressureUnit("pressure_units", order::kClassL
 // Valid only while the device's alerts are enabled (alerts_device_configuration 1).
 constexpr VarDesc pressure_alert_units =
     PressureUnit("pressure_alert_units", order::kValidityClassLabelHelpType, "alerts_device_configuration");
+
+// The trim unit has no label or help and states no handling: its class, then its type.
+constexpr VarDesc pressure_trim_units{
+    .name = "pressure_trim_units",
+    .order = order::kClassType,
+    .classFlags = kDevice,
+    .typeCode = host::kEnumerated,
+    .size = 1,
+    .enums = kPressureUnits,
+};
 
 // clang-format on
 

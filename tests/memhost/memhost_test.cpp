@@ -181,6 +181,8 @@ TEST_F(KernelTest, ResolvesArrayElementsAndCollectionMembersFromWhatTheHostHolds
         m->reference = mr;
         members->items.push_back(m);
         rec->members = members;
+        // The host holds this record as set here: the kernel does not compute it again.
+        h.GetCore().computed.insert(static_cast<const host::IObject*>(rec.get()));
     }
     auto element = k->GetArrayElement(array, Variant::Integer(0));
     ASSERT_NE(element, nullptr);

@@ -3,20 +3,10 @@
 // again before every add, computed references resolved and reported at the request.
 #include <gtest/gtest.h>
 
-#include "tests/commands/fixture.h"
+#include "tests/records/expected.h"
 
 namespace commands_test {
 namespace {
-
-using Lines = std::vector<std::string>;
-
-void Append(Lines& to, const Lines& more) {
-    to.insert(to.end(), more.begin(), more.end());
-}
-
-std::string Q(const std::string& s) {
-    return host::Quote(s);
-}
 
 // The scaling record's texts.
 const std::string kAiLabel = "AI|fr|Entr?e analogique|de|Analogeingang|kt|.b.AI.e.";
@@ -87,29 +77,6 @@ const ScalingMember kScalingMembers[] = {
      "pa-sennto rennzino 0%ni soutousimasu."},
 };
 
-// One request for the named item on a fresh host object of the class, on a fresh transcript.
-template <class Obj, class Member>
-void Request(Registered& r, const char* hostClass, std::string name, Member member) {
-    Ptr<Obj> obj = r.h.New<Obj>(hostClass);
-    r.h.Log().Clear();
-    (r.model.*member)(r.h.Kernel(), r.h.ComponentModel(), name, obj);
-}
-
-// A record member that names one variable, numbered n among the members and item references.
-Lines FixedMember(const std::string& obj, int member, int ref, const std::string& name, const std::string& item,
-                  int kind, const std::string& description, const std::string& help) {
-    const std::string m = "CollectionMember#" + std::to_string(member), r = "ItemRef#" + std::to_string(ref);
-    return {"create CollectionMember -> " + m,
-            m + " ICollectionMember.Name = " + Q(name),
-            "create ItemRef -> " + r,
-            r + " IItemRef.Init(" + Q(item) + ", " + std::to_string(kind) + ":Long)",
-            m + " ICollectionMember.Reference = " + r,
-            m + " ICollectionMember.Description = " + Q(description),
-            m + " ICollectionMember.Help = " + Q(help),
-            obj + " ICollection.Members -> MemberList#1",
-            "MemberList#1 IMemberList.Add(" + m + ")"};
-}
-
 // The scaling record while primary_variable_code selects no element of deviceVariables: the
 // element is reported, then once more as a missing member, with no member looked up; the member
 // is still described and added, without a reference; the other four follow complete.
@@ -175,20 +142,6 @@ TEST(ArrayTranscript, DynamicVariablesAppendsItsFourRecordsWithoutALabel) {
     }
     EXPECT_EQ(Renumbered(r.h.Log().Lines()), want);
     EXPECT_TRUE(r.h.ErrorLines().empty());
-}
-
-// One reference list of a relation: a new list put, then per name a new variable reference, the
-// list read again from the relation and the reference appended.
-Lines ReferenceList(const std::string& obj, const std::string& property, int list, int& ref,
-                    const std::vector<std::string>& names) {
-    const std::string l = "ReferenceList#" + std::to_string(list);
-    Lines out{"create ReferenceList -> " + l, obj + " " + property + " = " + l};
-    for (const auto& n : names) {
-        const std::string r = "ItemRef#" + std::to_string(++ref);
-        Append(out, {"create ItemRef -> " + r, r + " IItemRef.Init(" + Q(n) + ", 0:Long)",
-                     obj + " " + property + " -> " + l, l + " IReferenceList.Add(" + r + ")"});
-    }
-    return out;
 }
 
 TEST(UnitRelationTranscript, PressureRelationNamesItsFixedUnitVariableThenSixteenDependents) {

@@ -102,22 +102,16 @@ TEST_P(DeviceVariables, OneRequestLeavesTheStatedAttributes) {
     u.h.SetValue("pressure_units", host::Variant::Integer(6));
     u.h.SetValue("primary_variable_code", host::Variant::Integer(0));
     u.h.SetValue("alerts_device_configuration", host::Variant::Integer(1));
-    auto obj = u.NewObj();
-    auto flags = std::dynamic_pointer_cast<memhost::ClassFlags>(obj->classFlags);
-    for (int f = 0; f < host::kClassFlagCount; ++f) flags->flags[f] = host::kTrue;
-    obj->handling = {{host::kWrite, host::kTrue}, {host::kRead, host::kTrue}};
+    auto obj = u.FullObj();
     const auto typeBefore = obj->type;
 
     u.Compute(row.name, obj);
     const auto lines = u.h.Log().Lines();
     EXPECT_EQ(GroupOrder(lines), row.order);
     EXPECT_EQ(OwnFlags(lines), row.flags);
-    std::vector<int> set;
-    for (const auto& [f, v] : flags->flags)
-        if (v) set.push_back(f);
     auto sorted = row.flags;
     std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(set, sorted) << "every other flag cleared";
+    EXPECT_EQ(Universe::FlagsSet(obj), sorted) << "every other flag cleared";
     const std::map<std::int32_t, host::Bool16> handling =
         row.handling == R
             ? std::map<std::int32_t, host::Bool16>{{host::kWrite, host::kFalse}, {host::kRead, host::kTrue}}

@@ -90,6 +90,23 @@ inline Lines TypeOps(std::initializer_list<std::string> ops) {
     return out;
 }
 
+// One read of a variable's current value: a new item reference (numbered by the caller, since every
+// read makes its own), GetVariable and Value.
+inline Lines Read(int& n, const std::string& name, const std::string& value) {
+    const std::string ref = "ItemRef#r" + std::to_string(++n);
+    return {"create ItemRef -> " + ref, ref + " IItemRef.Init(\"" + name + "\", 0:Long)",
+            "Kernel#k IKernel.GetVariable(" + ref + ") -> Variable#" + name,
+            "Variable#" + name + " IVariable.Value -> " + value};
+}
+
+// A new FLOAT type with the defaults of every arithmetic type.
+inline Lines NewFloatType() {
+    Lines out{"create VariableType -> " + kType, kObj + " IVariable.Type = " + kType};
+    Append(out, TypeOps({"TypeCode = 0:Long", "ScalingFactor = 1:Integer", "DisplayFormat = \"%G\"",
+                         "EditFormat = \"%G\"", "ArithmeticFlag = False"}));
+    return out;
+}
+
 // Groups in the order the host saw them: V validity, L label, H help, C class, N handling,
 // T type, U constant unit.
 inline std::string GroupOrder(const Lines& lines) {
@@ -184,6 +201,23 @@ struct Universe {
 
     // A host variable object as the host hands it to a Compute member.
     Ptr<memhost::Variable> NewObj() { return h.New<memhost::Variable>("Variable"); }
+
+    // One that holds every class flag and both handling flags before the request.
+    Ptr<memhost::Variable> FullObj() {
+        auto obj = NewObj();
+        auto flags = std::dynamic_pointer_cast<memhost::ClassFlags>(obj->classFlags);
+        for (int f = 0; f < host::kClassFlagCount; ++f) flags->flags[f] = host::kTrue;
+        obj->handling = {{host::kWrite, host::kTrue}, {host::kRead, host::kTrue}};
+        return obj;
+    }
+
+    // The class flags that an object holds set, ascending.
+    static std::vector<int> FlagsSet(const Ptr<memhost::Variable>& v) {
+        std::vector<int> out;
+        for (const auto& [f, on] : std::dynamic_pointer_cast<memhost::ClassFlags>(v->classFlags)->flags)
+            if (on) out.push_back(f);
+        return out;
+    }
 
     // ComputeVarAttrs on a fresh transcript.
     void Compute(const std::string& name, const Ptr<memhost::Variable>& obj) {
