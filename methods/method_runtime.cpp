@@ -388,10 +388,12 @@ int Compare(double a, double b) {
 
 }  // namespace checked
 
-void UnattendedLoop::Pass() {
-    if (++passes_ > kMaxPasses)
-        Fail(host::kFail, "command " + std::to_string(command_) + " sent " + std::to_string(kMaxPasses) +
-                              " times in a row without the answer the method waits for");
+void UnattendedLoop::Pass(std::string_view why) {
+    if (++passes_ <= kMaxPasses) return;
+    const std::string sent =
+        "command " + std::to_string(command_) + " sent " + std::to_string(kMaxPasses) + " times in a row";
+    if (why.empty()) Fail(host::kFail, sent + " without the answer the method waits for");
+    Fail(host::kFail, sent + ": " + std::string(why));
 }
 
 void UnattendedLoop::OperatorAsked() {

@@ -221,7 +221,9 @@ class UnattendedLoop {
 public:
     static constexpr int kMaxPasses = 100;
     explicit UnattendedLoop(std::int32_t command) : command_(command) {}
-    void Pass();           // at the start of every pass
+    // At the start of every pass. `why`, where given, is what the device kept doing, for the
+    // failure's text.
+    void Pass(std::string_view why = {});
     void OperatorAsked();  // a pass that asked the operator starts the count again
 
 private:

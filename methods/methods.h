@@ -30,6 +30,27 @@ extern const recipes::MethodDesc analog_output_calibration_method;
 Body ExecuteMethodBody_analog_output_calibration_method;
 extern const recipes::MethodDesc factory_trim_recall_method;
 Body ExecuteMethodBody_factory_trim_recall_method;
+// Configuration and alerts.
+extern const recipes::MethodDesc refresh_alerts;
+Body ExecuteMethodBody_refresh_alerts;
+extern const recipes::MethodDesc dd_revision_method;
+Body ExecuteMethodBody_dd_revision_method;
+extern const recipes::MethodDesc power_advisory_reset_alert_method;
+Body ExecuteMethodBody_power_advisory_reset_alert_method;
+extern const recipes::MethodDesc clear_configuration_changed_status_method;
+Body ExecuteMethodBody_clear_configuration_changed_status_method;
+extern const recipes::MethodDesc configure_password_basic_method;
+Body ExecuteMethodBody_configure_password_basic_method;
+extern const recipes::MethodDesc change_hart_revision_basic_method;
+Body ExecuteMethodBody_change_hart_revision_basic_method;
+extern const recipes::MethodDesc configure_alarm_and_saturation_method;
+Body ExecuteMethodBody_configure_alarm_and_saturation_method;
+extern const recipes::MethodDesc configure_pressure_alert_method;
+Body ExecuteMethodBody_configure_pressure_alert_method;
+extern const recipes::MethodDesc configure_temperature_alert_method;
+Body ExecuteMethodBody_configure_temperature_alert_method;
+extern const recipes::MethodDesc characterize_loop_method;
+Body ExecuteMethodBody_characterize_loop_method;
 // Reset, loop test, zero trim and rerange.
 extern const recipes::MethodDesc device_master_reset;
 Body ExecuteMethodBody_device_master_reset;

@@ -1,7 +1,7 @@
-// Scripted runs of the twelve bodies of calibration, trim, reset, loop test and rerange: each
-// body's main road, a refusal at each of its sends, write protection, and an abort at each of
-// its prompts, with the commands sent and the abort methods run. Then what is particular to
-// single bodies.
+// Scripted runs of the bodies of calibration, trim, reset, loop test, rerange, configuration and
+// alerts: each body's main road, a refusal at each of its sends, write protection, and an abort
+// at each of its prompts, with the commands sent and the abort methods run. Then what is
+// particular to single bodies of calibration, trim, reset, loop test and rerange.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@ using ::testing::IsEmpty;
 //   "P:a,b"   a prompt; an abort there runs the abort methods a, b (none after ":" for none)
 //   "S15:a"   a send of command 15; a non-zero code ends the run through the abort methods a
 //   "S128~"   a send whose non-zero code is only shown: the body goes on
+//   "C0"      SendCommand 0: no status, no response check
 struct Road {
     const char* method;
     std::vector<Variant> answers;
@@ -32,6 +33,7 @@ struct Road {
 
 struct Step {
     bool prompt = false;
+    bool statusless = false;
     std::string command;
     bool goesOn = false;
     std::vector<std::string> abortMethods;
@@ -49,6 +51,12 @@ std::vector<Step> Steps(const char* road) {
     std::vector<Step> out;
     for (const auto& token : Split(road, ' ')) {
         Step s;
+        if (token[0] == 'C') {
+            s.statusless = s.goesOn = true;
+            s.command = "SendCommand " + token.substr(1);
+            out.push_back(s);
+            continue;
+        }
         s.prompt = token[0] == 'P';
         const auto mark = token.find_first_of(":~");
         if (!s.prompt) s.command = token.substr(1, mark - 1);
@@ -123,6 +131,61 @@ const std::vector<Road>& Roads() {
          "P:return_to_auto S1:return_to_auto P:return_to_auto P:",
          {},
          "return_to_auto"},
+        {"dd_revision_method", {}, {}, "P:", {}, nullptr},
+        {"power_advisory_reset_alert_method",
+         {},
+         {{"power_advisory_device_configuration", V::Integer(1)}},
+         "P:method_cancelled P:return_to_auto S207:return_to_auto P:",
+         {},
+         nullptr},
+        {"clear_configuration_changed_status_method", {}, {}, "P: S38: P:", {}, nullptr},
+        // Protection on, password "1234".
+        {"configure_password_basic_method",
+         {V::Integer(1), V::String("1234")},
+         {{"loi_meter_type", V::Integer(1)}},
+         "S15: S133: P: P: S190:",
+         {},
+         ""},
+        {"change_hart_revision_basic_method",
+         {V::String("HART5")},
+         {{"universal_revision", V::Integer(7)}},
+         "P: S15:return_to_auto C0 P:return_to_auto P:return_to_auto P:return_to_auto S17:return_to_auto "
+         "P:return_to_auto P:",
+         {},
+         "return_to_auto"},
+        // Device at NAMUR, QUELLMARK chosen: the saturation levels go first.
+        {"configure_alarm_and_saturation_method",
+         {V::Integer(1)},
+         {{"high_alarm_level", V::Single(22.5f)},
+          {"low_alarm_level", V::Single(3.6f)},
+          {"high_saturation_level", V::Single(20.5f)},
+          {"low_saturation_level", V::Single(3.8f)}},
+         "P: S15:return_to_auto S142:return_to_auto P:return_to_auto P:return_to_auto S144:return_to_auto "
+         "S143:return_to_auto P:return_to_auto P:",
+         {},
+         "return_to_auto"},
+        // Alert on, low 10, high 90.
+        {"configure_pressure_alert_method",
+         {V::Integer(1), V::Single(10), V::Single(90)},
+         {{"alerts_device_configuration", V::Integer(1)}},
+         "S15: S145: P: P: P: S146: S147: P:",
+         {},
+         ""},
+        {"configure_temperature_alert_method",
+         {V::Integer(1), V::Single(10), V::Single(90)},
+         {{"alerts_device_configuration", V::Integer(1)}},
+         "S15: S145: P: P: P: S146: S147: P:",
+         {},
+         ""},
+        // Inside the allowable limits; deviation limit 1.5 V, action 1 "Alert Latched".
+        {"characterize_loop_method",
+         {V::Single(1.5f), V::Integer(1)},
+         {{"power_advisory_device_configuration", V::Integer(1)}},
+         "P: S15:return_to_auto S215:return_to_auto P:return_to_auto S220:return_to_auto P:return_to_auto "
+         "S219:return_to_auto S205:return_to_auto P:return_to_auto S206:return_to_auto S216:return_to_auto "
+         "S218:return_to_auto P:",
+         {},
+         "return_to_auto"},
     };
     return roads;
 }
@@ -176,7 +239,7 @@ TEST(Bodies, ANonZeroCodeAtEachSend) {
         const auto steps = Steps(r.steps);
         std::map<std::string, int> seen;
         for (std::size_t i = 0; i < steps.size(); ++i) {
-            if (steps[i].prompt) continue;
+            if (steps[i].prompt || steps[i].statusless) continue;
             MethodHost m;
             Prepare(m, r);
             const int command = std::stoi(steps[i].command);

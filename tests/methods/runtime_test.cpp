@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "methods/calls.h"
 #include "methods/fixture.h"
 #include "methods/method_runtime.h"
 #include "methods/methods.h"
@@ -18,19 +19,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
-
-const std::string kContext = "MethodContext#1 IMethodBuiltins.";
-
-// The locals hand-off of a body whose one local is the status byte array, into collection n.
-std::vector<std::string> StatusLocals(int n) {
-    const std::string c = "KeyedCollection#" + std::to_string(n);
-    return {"create KeyedCollection -> " + c, c + " KeyedCollection.Add(ByteArray#1:Object, \"status\")",
-            kContext + "Locals = " + c};
-}
-
-void Append(std::vector<std::string>& to, const std::vector<std::string>& lines) {
-    to.insert(to.end(), lines.begin(), lines.end());
-}
 
 // Zero trim from end to end with the write protection off and every command accepted: every
 // host call in order, as the method runtime and the zero trim procedure make them.
@@ -85,16 +73,6 @@ TEST(ZeroTrim, TheWholeRunAsTheHostSeesIt) {
     Append(want, {kContext + "Acknowledge(\"Note - Loop may be returned to automatic control.\", 0:Integer) -> 0:Long",
                   kContext + "Aborted -> False"});
     EXPECT_THAT(o.calls, ElementsAreArray(want));
-}
-
-// Abort methods the host lists, as items references of kind 4.
-void ListAbortMethods(MethodHost& m, std::initializer_list<const char*> names) {
-    for (const char* n : names) {
-        auto ref = m.h.New<memhost::ItemRef>("ItemRef");
-        ref->name = n;
-        ref->kind = host::kMethodKind;
-        m.h.Session().abortList.push_back(ref);
-    }
 }
 
 // "method_complete" aborted at its one prompt while the host lists these abort methods.
