@@ -60,5 +60,12 @@ extern const recipes::MethodDesc zero_trim;
 Body ExecuteMethodBody_zero_trim;
 extern const recipes::MethodDesc applied_rerange;
 Body ExecuteMethodBody_applied_rerange;
+// Scaled variable and units.
+extern const recipes::MethodDesc configure_scaled_variable_method;
+Body ExecuteMethodBody_configure_scaled_variable_method;
+extern const recipes::MethodDesc method_change_temp_units;
+Body ExecuteMethodBody_method_change_temp_units;
+extern const recipes::MethodDesc method_change_pressure_units;
+Body ExecuteMethodBody_method_change_pressure_units;
 
 }  // namespace methods

@@ -22,7 +22,7 @@ std::vector<std::string> ComputeAttrs(MethodHost& m, const std::string& method) 
 }
 
 // Each English text exactly; the four abort and completion methods set only an empty label, and
-// none of the twelve sets its validity.
+// none of these sets its validity.
 TEST(MethodAttributes, LabelThenHelp) {
     struct Row {
         const char* method;
@@ -47,6 +47,10 @@ TEST(MethodAttributes, LabelThenHelp) {
         {"applied_rerange", "Range by Applying Pressure",
          "Perform a device rerange by applying the desired Upper Range Value and Lower Range Value to the device "
          "input."},
+        {"configure_scaled_variable_method", "Scaled Variable",
+         "Configure the Scaled Variable output, units, data points, Linear Offset or Low Flow Cutoff."},
+        {"method_change_temp_units", "Change Units", "Change Units"},
+        {"method_change_pressure_units", "Change Units", "Change Units"},
     };
     MethodHost m;
     for (const auto& r : rows) {

@@ -1,7 +1,7 @@
-// Scripted runs of the bodies of calibration, trim, reset, loop test, rerange, configuration and
-// alerts: each body's main road, a refusal at each of its sends, write protection, and an abort
-// at each of its prompts, with the commands sent and the abort methods run. Then what is
-// particular to single bodies of calibration, trim, reset, loop test and rerange.
+// Scripted runs of the bodies of calibration, trim, reset, loop test, rerange, configuration,
+// alerts, the scaled variable and the unit changes: each body's main road, a refusal at each of
+// its sends, write protection, and an abort at each of its prompts, with the commands sent and
+// the abort methods run. Then what is particular to single bodies.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ using ::testing::IsEmpty;
 //   "P:a,b"   a prompt; an abort there runs the abort methods a, b (none after ":" for none)
 //   "S15:a"   a send of command 15; a non-zero code ends the run through the abort methods a
 //   "S128~"   a send whose non-zero code is only shown: the body goes on
-//   "C0"      SendCommand 0: no status, no response check
+//   "T179/0"  a SendTrans, "C53" a SendCommand: the body does not look at their codes
 struct Road {
     const char* method;
     std::vector<Variant> answers;
@@ -33,8 +33,9 @@ struct Road {
 
 struct Step {
     bool prompt = false;
-    bool statusless = false;
-    std::string command;
+    std::string command;  // as Outcome::sends has it
+    int number = 0;       // the command number
+    bool unchecked = false;
     bool goesOn = false;
     std::vector<std::string> abortMethods;
 };
@@ -51,15 +52,19 @@ std::vector<Step> Steps(const char* road) {
     std::vector<Step> out;
     for (const auto& token : Split(road, ' ')) {
         Step s;
-        if (token[0] == 'C') {
-            s.statusless = s.goesOn = true;
-            s.command = "SendCommand " + token.substr(1);
+        s.prompt = token[0] == 'P';
+        if (token[0] == 'T' || token[0] == 'C') {
+            s.number = std::stoi(token.substr(1));
+            s.command = (token[0] == 'T' ? "SendTrans " : "SendCommand ") + token.substr(1);
+            s.unchecked = s.goesOn = true;
             out.push_back(s);
             continue;
         }
-        s.prompt = token[0] == 'P';
         const auto mark = token.find_first_of(":~");
-        if (!s.prompt) s.command = token.substr(1, mark - 1);
+        if (!s.prompt) {
+            s.command = token.substr(1, mark - 1);
+            s.number = std::stoi(s.command);
+        }
         s.goesOn = token[mark] == '~';
         if (!s.goesOn) s.abortMethods = Split(token.substr(mark + 1), ',');
         out.push_back(s);
@@ -186,6 +191,28 @@ const std::vector<Road>& Roads() {
          "S218:return_to_auto P:",
          {},
          "return_to_auto"},
+        // Square root: pressure 50, square root value 7, cutoff on at 5.
+        {"configure_scaled_variable_method",
+         {V::String("m3/h"), V::Integer(1), V::Double(50), V::Double(7), V::Integer(1), V::Double(5)},
+         {{"pressure_usl", V::Single(100)}, {"pressure_lsl", V::Single(-10)}},
+         "P: S15:return_to_auto P:return_to_auto P:return_to_auto S180:return_to_auto T179/0 S54~ "
+         "P:return_to_auto P:return_to_auto P:return_to_auto P:return_to_auto S178:return_to_auto "
+         "S182:return_to_auto S182:return_to_auto S181:return_to_auto S54:return_to_auto S187:return_to_auto "
+         "S185:return_to_auto S182:return_to_auto S182:return_to_auto P:return_to_auto P:",
+         {},
+         "return_to_auto"},
+        // Linear: (10, 0) and (90, 100), offset 0; the stored pairs are all 0, so pair 2 goes first.
+        {"configure_scaled_variable_method",
+         {V::String("m3/h"), V::Integer(0), V::Double(10), V::Double(0), V::Double(90), V::Double(100), V::Double(0)},
+         {{"pressure_usl", V::Single(100)}, {"pressure_lsl", V::Single(-10)}},
+         "P: S15:return_to_auto P:return_to_auto P:return_to_auto S180:return_to_auto T179/0 S54~ "
+         "P:return_to_auto P:return_to_auto P:return_to_auto P:return_to_auto P:return_to_auto S178:return_to_auto "
+         "S182:return_to_auto S182:return_to_auto S181:return_to_auto S181:return_to_auto S54:return_to_auto "
+         "S183:return_to_auto S182:return_to_auto S182:return_to_auto P:return_to_auto P:",
+         {},
+         "return_to_auto"},
+        {"method_change_pressure_units", {V::Integer(12)}, {}, "P: C53 C33", {}, nullptr},
+        {"method_change_temp_units", {V::Integer(33)}, {}, "P: C53 C33", {}, nullptr},
     };
     return roads;
 }
@@ -239,17 +266,21 @@ TEST(Bodies, ANonZeroCodeAtEachSend) {
         const auto steps = Steps(r.steps);
         std::map<std::string, int> seen;
         for (std::size_t i = 0; i < steps.size(); ++i) {
-            if (steps[i].prompt || steps[i].statusless) continue;
+            if (steps[i].prompt) continue;
             MethodHost m;
             Prepare(m, r);
-            const int command = std::stoi(steps[i].command);
-            auto& codes = m.Script().responses[command];
+            auto& codes = m.Script().responses[steps[i].number];
             codes.assign(static_cast<std::size_t>(seen[steps[i].command]++), 0);
             codes.push_back(1);
             const auto o = m.Run(r.method);
             const std::string where = std::string(r.method) + " send " + std::to_string(i);
             EXPECT_FALSE(o.failure) << where;
-            EXPECT_THAT(o.shown, testing::Contains("Response of command " + steps[i].command + ": code 1")) << where;
+            const std::string response = "Response of command " + std::to_string(steps[i].number) + ": code 1";
+            if (steps[i].unchecked) {
+                EXPECT_THAT(o.shown, testing::Not(testing::Contains(response))) << where;
+            } else {
+                EXPECT_THAT(o.shown, testing::Contains(response)) << where;
+            }
             if (steps[i].goesOn) {
                 EXPECT_EQ(o.sends, SendsOf(steps, steps.size())) << where;
                 EXPECT_EQ(o.abortMethods, r.endsWith) << where;

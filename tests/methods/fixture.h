@@ -2,6 +2,10 @@
 // the device, and what a run did, read from the transcript.
 #pragma once
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -90,5 +94,22 @@ private:
         return line.substr(at, line.find(':', at) - at);
     }
 };
+
+// A failure of each host call of one run in turn: `run(n)` makes the run afresh with its n-th host
+// call failing (0: none fails). The run without a failure must make more than `atLeast` calls; each
+// failing run must end with the injected failure, that call its last.
+inline void ExpectEachFailingCallEndsTheRun(const std::function<Outcome(std::size_t)>& run, std::size_t atLeast) {
+    const auto whole = run(0);
+    ASSERT_FALSE(whole.failure) << whole.failure->Text();
+    ASSERT_GT(whole.calls.size(), atLeast);
+    for (std::size_t n = 1; n <= whole.calls.size(); ++n) {
+        const auto o = run(n);
+        ASSERT_TRUE(o.failure) << "call " << n;
+        EXPECT_EQ(o.failure->Code(), host::kFail);
+        EXPECT_THAT(o.failure->Text(), testing::HasSubstr("injected failure"));
+        ASSERT_EQ(o.calls.size(), n) << "call " << n;
+        EXPECT_THAT(o.calls.back(), testing::HasSubstr("!! FAILED"));
+    }
+}
 
 }  // namespace methods_test

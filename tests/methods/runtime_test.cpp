@@ -199,24 +199,14 @@ TEST(TrimResponse, EachCodeOfTheTableAndAnyOther) {
 // abort method after a refused trim, ends the run with that failure: no call after it.
 TEST(ZeroTrim, AFailureAtEveryHostCallEndsTheRun) {
     for (std::uint8_t refusal : {std::uint8_t{0}, std::uint8_t{5}}) {
-        std::size_t calls = 0;
-        {
-            MethodHost m;
-            m.Script().responses[131] = {refusal};
-            calls = m.Run("zero_trim").calls.size();
-        }
-        ASSERT_GT(calls, 40u);
-        for (std::size_t n = 1; n <= calls; ++n) {
-            MethodHost m;
-            m.Script().responses[131] = {refusal};
-            m.h.Log().FailAt(n);
-            const auto o = m.Run("zero_trim");
-            ASSERT_TRUE(o.failure) << "call " << n;
-            EXPECT_EQ(o.failure->Code(), host::kFail);
-            EXPECT_THAT(o.failure->Text(), HasSubstr("injected failure"));
-            ASSERT_EQ(o.calls.size(), n) << "call " << n;
-            EXPECT_THAT(o.calls.back(), HasSubstr("!! FAILED"));
-        }
+        ExpectEachFailingCallEndsTheRun(
+            [&](std::size_t n) {
+                MethodHost m;
+                m.Script().responses[131] = {refusal};
+                if (n) m.h.Log().FailAt(n);
+                return m.Run("zero_trim");
+            },
+            40);
     }
 }
 
