@@ -7,8 +7,11 @@ namespace host {
 IObject::~IObject() = default;
 
 namespace {
+// One factory per thread: a host installs its factory on the thread of its apartment, and the
+// component creates objects on the thread that called it, so two hosts in two threads each get
+// their own objects and never share a factory.
 ObjectFactory& Factory() {
-    static ObjectFactory factory;
+    thread_local ObjectFactory factory;
     return factory;
 }
 }  // namespace

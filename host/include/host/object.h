@@ -31,7 +31,9 @@ std::shared_ptr<I> As(const std::shared_ptr<IObject>& o) {
 // fail, and the host may record it.
 using ObjectFactory = std::function<Object(const std::string& className)>;
 
-// Installs the factory (a null function removes it) and returns the one it replaced.
+// Installs the factory (a null function removes it) and returns the one it replaced. The
+// factory belongs to the calling thread, the thread of the host's apartment: creations made on
+// that thread go through it, and a host on another thread installs its own.
 ObjectFactory SetObjectFactory(ObjectFactory factory);
 
 // Creates an object of a host class. Fails when no factory is installed, when the factory

@@ -90,7 +90,7 @@ struct Core {
 
 class Host {
 public:
-    Host();  // installs itself as the platform's object factory
+    Host();  // installs itself as the platform's object factory, for the calling thread
     ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
