@@ -10,10 +10,10 @@
 // restores (a fresh Obj; for a method run the values, the script and the session).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +21,7 @@
 #include "frame/registry.h"
 #include "memhost/host.h"
 #include "methods/roads.h"
+#include "whole_device.h"
 
 namespace {
 using host::Ptr;
@@ -39,20 +40,26 @@ Keys KeysOf(const std::vector<memhost::Call>& calls) {
     return out;
 }
 
-// Every object the host makes for the component from now on, so that a sweep can tell whether
-// those a failed request made are released. Made after the host, whose factory it wraps.
+// A host's object factory, installed only while one of that host's requests is made (two hosts
+// alive at once on one thread each make their own objects), with a record of every object made
+// through it, so that a sweep can tell whether those a failed request made are released.
 class MadeObjects {
 public:
-    MadeObjects() {
-        inner_ = host::SetObjectFactory([this](const std::string& className) {
-            auto obj = inner_(className);
+    // Takes the factory installed now: made right after its host, whose factory that is.
+    MadeObjects() : host_(host::SetObjectFactory(nullptr)) { host::SetObjectFactory(host_); }
+
+    // Runs `make` with this factory installed.
+    void During(const std::function<void()>& make) {
+        struct Restore {
+            host::ObjectFactory previous;
+            ~Restore() { host::SetObjectFactory(std::move(previous)); }
+        } restore{host::SetObjectFactory([this](const std::string& className) {
+            auto obj = host_(className);
             made_.emplace_back(className, obj);
             return obj;
-        });
+        })};
+        make();
     }
-    ~MadeObjects() { host::SetObjectFactory(std::move(inner_)); }
-    MadeObjects(const MadeObjects&) = delete;
-    MadeObjects& operator=(const MadeObjects&) = delete;
 
     void Forget() { made_.clear(); }
     // The classes of the objects made since Forget that something still holds.
@@ -64,7 +71,7 @@ public:
     }
 
 private:
-    host::ObjectFactory inner_;
+    host::ObjectFactory host_;
     std::vector<std::pair<std::string, std::weak_ptr<host::IObject>>> made_;
 };
 
@@ -74,7 +81,6 @@ struct Request {
     std::string what;
     std::function<void()> make;
     std::function<void()> release = [] {};
-    bool built = false;  // an item's attribute request that must make host calls
 };
 
 // Checks one making of a request whose call n failed; false, after reporting, when it does not
@@ -103,7 +109,7 @@ bool EndsAtTheFailure(const std::string& what, std::size_t n, const Keys& clean,
     return true;
 }
 
-// Sweeps the requests made on one host.
+// Sweeps the requests made on one host; made right after it.
 class Sweeper {
 public:
     explicit Sweeper(memhost::Host& h) : h_(h) {}
@@ -116,7 +122,7 @@ public:
             h_.Log().Clear();
             h_.Log().ClearFaults();
             try {
-                r.make();
+                made_.During(r.make);
             } catch (const host::Failure& f) {
                 ADD_FAILURE() << r.what << " fails without an injected failure: " << f.Text();
                 r.release();
@@ -144,7 +150,7 @@ public:
             h_.Log().FailAt(n);
             std::optional<host::Failure> failure;
             try {
-                r.make();
+                made_.During(r.make);
             } catch (const host::Failure& f) {
                 failure = f;
             }
@@ -170,29 +176,28 @@ private:
 //  - bare: no variable has a value and the host holds every item array empty, so that each
 //    reference expression finds no element and takes its problem path, every INDEX variable
 //    finds no element, and every validity reads a flag that is not set;
-//  - resolving: the arrays as the component fills them, every INDEX variable at 0 (an element of
-//    each array) and every variable that controls a validity at 1, so that each reference
-//    resolves and each conditional item takes its other road.
+//  - resolving: the arrays as the component fills them and the values under which every
+//    reference resolves and every conditional item takes its other road.
 struct Device {
     explicit Device(bool resolving) {
         h.SetModel(model);
         h.RegisterAll();
-        if (!resolving) {
-            for (const auto& item : h.Items().items) {
-                if (auto a = std::dynamic_pointer_cast<memhost::ItemArray>(item)) {
-                    a->elements = h.New<memhost::ElementList>("ElementList");
-                    h.GetCore().computed.insert(static_cast<const host::IObject*>(a.get()));
-                }
-            }
+        if (resolving) {
+            whole_device::SetResolvingValues([this](const std::string& name, host::Variant v) { h.SetValue(name, v); });
             return;
         }
-        for (const auto& row : frame::Variables()) {
-            if (!row.desc) continue;
-            if (row.desc->typeCode == host::kIndex) h.SetValue(row.name, host::Variant::Integer(0));
-            if (!row.desc->validity.empty()) h.SetValue(std::string(row.desc->validity), host::Variant::Integer(1));
+        for (const auto& item : h.Items().items) {
+            if (auto a = std::dynamic_pointer_cast<memhost::ItemArray>(item)) {
+                a->elements = h.New<memhost::ElementList>("ElementList");
+                h.GetCore().computed.insert(static_cast<const host::IObject*>(a.get()));
+            }
         }
-        for (const auto& row : frame::Methods())
-            if (*row.validity) h.SetValue(row.validity, host::Variant::Integer(1));
+    }
+
+    Request For(const whole_device::ItemRequest& r) {
+        return {.what = r.What(), .make = [this, &r] {
+                    r.make(*model, h.Kernel(), h.ComponentModel(), h.New<host::IObject>(r.hostClass));
+                }};
     }
 
     memhost::Host h;
@@ -200,118 +205,49 @@ struct Device {
     Sweeper sweeper{h};
 };
 
-// Whether the registry row says that the item is built: a built item's attribute request makes
-// host calls, an unbuilt one's none.
-bool Built(const frame::VariableRow& row) {
-    return row.desc != nullptr;
-}
-bool Built(const frame::MethodRow&) {
-    return true;
-}
-template <class Obj>
-bool Built(const frame::Row<Obj>& row) {
-    return row.routine != &frame::Unbuilt<Obj>;
+const std::vector<whole_device::ItemRequest>& ItemRequests() {
+    static const auto requests = whole_device::EveryItemRequest();
+    return requests;
 }
 
-template <class Obj>
-using ComputeMember = Ptr<Obj> (host::IDDDataModel::*)(Ptr<host::IKernel>, Ptr<host::IComponentModel>, std::string&,
-                                                       Ptr<Obj>&);
-template <class Obj>
-using ValidityMember = host::Bool16 (host::IDDDataModel::*)(Ptr<host::IKernel>, Ptr<host::IComponentModel>,
-                                                            std::string&, Ptr<Obj>&);
-
-// One request for one item: a fresh object of the kind's host class, filled by `member`.
-template <class Obj, class Member>
-Request ItemRequest(Device& d, const std::string& what, const char* name, const char* hostClass, Member member) {
-    return {.what = what, .make = [&d, name, hostClass, member] {
-                Ptr<Obj> obj = d.h.New<Obj>(hostClass);
-                std::string n = name;
-                ((*d.model).*member)(d.h.Kernel(), d.h.ComponentModel(), n, obj);
-            }};
+std::vector<std::string> Kinds() {
+    std::vector<std::string> out;
+    for (const auto& r : ItemRequests())
+        if (std::find(out.begin(), out.end(), r.kind) == out.end()) out.emplace_back(r.kind);
+    return out;
 }
 
-// Every request a host makes of the items of one kind, for one device.
-using Requests = std::function<std::vector<Request>(Device&)>;
-
-template <class Obj, class Rows>
-Requests KindRequests(Rows rows, const char* kind, const char* hostClass, ComputeMember<Obj> compute,
-                      std::optional<ValidityMember<Obj>> validity = std::nullopt) {
-    return [=](Device& d) {
-        std::vector<Request> out;
-        for (const auto& row : rows) {
-            const std::string what = std::string(kind) + " " + row.name;
-            out.push_back(ItemRequest<Obj>(d, what, row.name, hostClass, compute));
-            out.back().built = Built(row);
-            if (validity) out.push_back(ItemRequest<Obj>(d, what + " (validity)", row.name, hostClass, *validity));
-        }
-        return out;
-    };
-}
-
-struct Kind {
-    const char* name;
-    Requests requests;
-};
-
-std::vector<Kind> Kinds() {
-    using D = host::IDDDataModel;
-    return {
-        {"Variables", KindRequests<host::IVariable>(frame::Variables(), "variable", "Variable", &D::ComputeVarAttrs,
-                                                    &D::ComputeVarValidity)},
-        {"Commands", KindRequests<host::ICommand>(frame::Commands(), "command", "Command", &D::ComputeCmdAttrs)},
-        {"Records",
-         KindRequests<host::ICollection>(frame::Collections(), "record", "Collection", &D::ComputeCollectionAttrs)},
-        {"Arrays", KindRequests<host::IItemArray>(frame::Arrays(), "array", "ItemArray", &D::ComputeArrayAttrs)},
-        {"UnitRelations", KindRequests<host::IUnitRelation>(frame::UnitRelations(), "unit relation", "UnitRelation",
-                                                            &D::ComputeUnitSpecifier)},
-        {"RefreshRelations", KindRequests<host::IRefreshRelation>(frame::RefreshRelations(), "refresh relation",
-                                                                  "RefreshRelation", &D::ComputeRefreshSpecifier)},
-        {"Menus", KindRequests<host::IMenu>(frame::Menus(), "menu", "Menu", &D::ComputeMenuAttrs)},
-        {"EditDisplays", KindRequests<host::IEditDisplay>(frame::EditDisplays(), "edit display", "EditDisplay",
-                                                          &D::ComputeEditDisplayAttrs)},
-        {"MethodAttributes", KindRequests<host::IMethod>(frame::Methods(), "method", "Method", &D::ComputeMethodAttrs,
-                                                         &D::ComputeMethodValidity)},
-    };
-}
-
-class EveryItem : public testing::TestWithParam<Kind> {};
+class EveryItem : public testing::TestWithParam<std::string> {};
 
 // Each request in both states; in the resolving state only where it makes other calls there.
 TEST_P(EveryItem, EndsWithTheFailureOfAnyOfItsHostCalls) {
     Device bare(false), resolving(true);
-    const auto bareRequests = GetParam().requests(bare);
-    const auto resolvingRequests = GetParam().requests(resolving);
     std::size_t swept = 0;
-    for (std::size_t i = 0; i < bareRequests.size(); ++i) {
-        const auto clean = bare.sweeper.Clean(bareRequests[i]);
-        const auto other = resolving.sweeper.Clean(resolvingRequests[i]);
+    for (const auto& r : ItemRequests()) {
+        if (r.kind != GetParam()) continue;
+        const auto inBare = bare.For(r), inResolving = resolving.For(r);
+        const auto clean = bare.sweeper.Clean(inBare);
+        const auto other = resolving.sweeper.Clean(inResolving);
         if (clean.empty() && other.empty()) {  // an item not built yet, or one that states no validity
-            EXPECT_FALSE(bareRequests[i].built) << bareRequests[i].what << " is built but makes no host call";
+            EXPECT_FALSE(r.built) << r.What() << " is built but makes no host call";
             continue;
         }
         ++swept;
-        bare.sweeper.EachCallFails(bareRequests[i], clean);
-        if (other != clean) resolving.sweeper.EachCallFails(resolvingRequests[i], other);
+        bare.sweeper.EachCallFails(inBare, clean);
+        if (other != clean) resolving.sweeper.EachCallFails(inResolving, other);
     }
     EXPECT_GT(swept, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(FaultSweep, EveryItem, testing::ValuesIn(Kinds()),
-                         [](const testing::TestParamInfo<Kind>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // ---- registration ------------------------------------------------------------------------
 
 // Each Init member on a new host for each failing call, since what it registered before the
 // failure stays with the host.
 TEST(FaultSweep, RegistrationEndsWithTheFailureOfAnyOfItsHostCalls) {
-    using D = host::IDDDataModel;
-    using Init = void (D::*)(Ptr<host::IComponentModel>, Ptr<host::IItemRefList>, Ptr<host::IItemRefList>);
-    const std::pair<const char*, Init> members[] = {
-        {"InitVariables", &D::InitVariables},       {"InitCommands", &D::InitCommands},
-        {"InitCollections", &D::InitCollections},   {"InitMenus", &D::InitMenus},
-        {"InitEditDisplays", &D::InitEditDisplays}, {"InitMethods", &D::InitMethods},
-        {"InitRelations", &D::InitRelations},       {"InitArrays", &D::InitArrays}};
-    for (const auto& [what, init] : members) {
+    for (const auto& [what, init] : whole_device::kInits) {
         const auto make = [init](memhost::Host& h) {
             frame::DDDataModel model;
             (model.*init)(h.ComponentModel(), h.commandList, h.relationList);
