@@ -58,7 +58,7 @@ void RegisterArrays(Model model, RefList, RefList) {
 
 Ptr<host::IVariable> DispatchVarAttrs(Kernel k, Model m, std::string& name, Ptr<host::IVariable>& obj) {
     const std::string copy = name;
-    if (const auto* r = FindRow(Variables(), copy); r && r->desc) {
+    if (const auto* r = FindRow(IndexOf<&Variables>(), copy); r && r->desc) {
         host::Need(obj, "variable object to fill");
         NeedHostObjects(k, m);
         obj = recipes::ComputeVariable(*r->desc, k, m, obj);
@@ -66,17 +66,17 @@ Ptr<host::IVariable> DispatchVarAttrs(Kernel k, Model m, std::string& name, Ptr<
     return obj;
 }
 Ptr<host::ICommand> DispatchCmdAttrs(Kernel k, Model m, std::string& name, Ptr<host::ICommand>& obj) {
-    return DispatchRows(Commands(), k, m, name, obj);
+    return DispatchRows(IndexOf<&Commands>(), k, m, name, obj);
 }
 Ptr<host::IMenu> DispatchMenuAttrs(Kernel k, Model m, std::string& name, Ptr<host::IMenu>& obj) {
-    return DispatchRows(Menus(), k, m, name, obj);
+    return DispatchRows(IndexOf<&Menus>(), k, m, name, obj);
 }
 Ptr<host::IEditDisplay> DispatchEditDisplayAttrs(Kernel k, Model m, std::string& name, Ptr<host::IEditDisplay>& obj) {
-    return DispatchRows(EditDisplays(), k, m, name, obj);
+    return DispatchRows(IndexOf<&EditDisplays>(), k, m, name, obj);
 }
 Ptr<host::IMethod> DispatchMethodAttrs(Kernel k, Model m, std::string& name, Ptr<host::IMethod>& obj) {
     const std::string copy = name;
-    if (const auto* r = FindRow(Methods(), copy)) {
+    if (const auto* r = FindRow(IndexOf<&Methods>(), copy)) {
         host::Need(obj, "method object to fill");
         NeedHostObjects(k, m);
         obj = r->attrs(k, m, obj);
@@ -84,17 +84,17 @@ Ptr<host::IMethod> DispatchMethodAttrs(Kernel k, Model m, std::string& name, Ptr
     return obj;
 }
 Ptr<host::IUnitRelation> DispatchUnitSpecifier(Kernel k, Model m, std::string& name, Ptr<host::IUnitRelation>& obj) {
-    return DispatchRows(UnitRelations(), k, m, name, obj);
+    return DispatchRows(IndexOf<&UnitRelations>(), k, m, name, obj);
 }
 Ptr<host::IRefreshRelation> DispatchRefreshSpecifier(Kernel k, Model m, std::string& name,
                                                      Ptr<host::IRefreshRelation>& obj) {
-    return DispatchRows(RefreshRelations(), k, m, name, obj);
+    return DispatchRows(IndexOf<&RefreshRelations>(), k, m, name, obj);
 }
 Ptr<host::IItemArray> DispatchArrayAttrs(Kernel k, Model m, std::string& name, Ptr<host::IItemArray>& obj) {
-    return DispatchRows(Arrays(), k, m, name, obj);
+    return DispatchRows(IndexOf<&Arrays>(), k, m, name, obj);
 }
 Ptr<host::ICollection> DispatchCollectionAttrs(Kernel k, Model m, std::string& name, Ptr<host::ICollection>& obj) {
-    return DispatchRows(Collections(), k, m, name, obj);
+    return DispatchRows(IndexOf<&Collections>(), k, m, name, obj);
 }
 // This device description has no write-as-one relations: every name leaves Obj as it came.
 Ptr<host::IWriteAsOneRelation> DispatchWriteAsOneSpecifier(Kernel, Model, std::string&,
@@ -103,13 +103,13 @@ Ptr<host::IWriteAsOneRelation> DispatchWriteAsOneSpecifier(Kernel, Model, std::s
 }
 
 host::Bool16 VariableValidity(Kernel k, const std::string& name) {
-    const auto* r = FindRow(Variables(), name);
+    const auto* r = FindRow(IndexOf<&Variables>(), name);
     if (!r || !r->desc) return host::kTrue;
     return recipes::VariableValidity(*r->desc, k);
 }
 
 host::Bool16 MethodValidity(Kernel k, const std::string& name) {
-    const auto* r = FindRow(Methods(), name);
+    const auto* r = FindRow(IndexOf<&Methods>(), name);
     if (!r) return host::kTrue;
     return recipes::ValidityOf(k, r->validity);
 }
@@ -118,5 +118,5 @@ host::Bool16 MethodValidity(Kernel k, const std::string& name) {
 
 // The frame owns the method table, so the dispatcher that method bodies call is defined here.
 void methods::DispatchMethodBody(Kernel k, Model m, std::string& name, Ptr<host::IDDItem>& obj, Bool16& inAbort) {
-    frame::RunMethodBody(frame::Methods(), std::move(k), std::move(m), name, obj, inAbort);
+    frame::RunMethodBody(frame::IndexOf<&frame::Methods>(), std::move(k), std::move(m), name, obj, inAbort);
 }

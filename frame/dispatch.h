@@ -3,6 +3,9 @@
 
 #include <span>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
 
 #include "frame/registry.h"
 
@@ -16,6 +19,40 @@ const R* FindRow(std::span<const R> rows, const std::string& name) {
         if (name == r.name) return &r;
     return nullptr;
 }
+template <class R, std::size_t N>
+const R* FindRow(const R (&rows)[N], const std::string& name) {
+    return FindRow(std::span<const R>(rows), name);
+}
+
+// The same lookup over a whole table at once, so that a request costs the same wherever its
+// item stands in the table: each name leads to the first row, in table order, that bears it.
+template <class R>
+class RowIndex {
+public:
+    explicit RowIndex(std::span<const R> rows) {
+        byName_.reserve(rows.size());
+        for (const auto& r : rows) byName_.try_emplace(std::string_view(r.name), &r);
+    }
+    [[nodiscard]] const R* Find(const std::string& name) const {
+        const auto it = byName_.find(std::string_view(name));
+        return it == byName_.end() ? nullptr : it->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, const R*> byName_;
+};
+template <class R>
+const R* FindRow(const RowIndex<R>& index, const std::string& name) {
+    return index.Find(name);
+}
+
+// The index of one of the registries, built at its first request and never changed after.
+template <auto Table>
+const auto& IndexOf() {
+    using R = std::remove_const_t<typename decltype(Table())::element_type>;
+    static const RowIndex<R> index(Table());
+    return index;
+}
 
 // The host's objects that a matched request works with; a missing one ends the request with a
 // failure before the routine runs, never a dereference.
@@ -26,8 +63,8 @@ inline void NeedHostObjects(const Kernel& k, const Model& m) {
 
 // Routes one request: the routine of the row named `name` fills `obj`, and its result replaces
 // `obj`. A name of no row leaves `obj` as it came; no host call is made.
-template <class Obj>
-Ptr<Obj> DispatchRows(std::span<const Row<Obj>> rows, Kernel k, Model m, const std::string& name, Ptr<Obj>& obj) {
+template <class Obj, class Table>
+Ptr<Obj> DispatchRows(const Table& rows, Kernel k, Model m, const std::string& name, Ptr<Obj>& obj) {
     const std::string copy = name;
     if (const auto* r = FindRow(rows, copy)) {
         host::Need(obj, "item object to fill");
@@ -39,8 +76,9 @@ Ptr<Obj> DispatchRows(std::span<const Row<Obj>> rows, Kernel k, Model m, const s
 
 // Runs the body of the method named `name` on the caller's own `name`, `obj` and `inAbort`;
 // a name of no method runs nothing.
-inline void RunMethodBody(std::span<const MethodRow> rows, Kernel k, Model m, std::string& name,
-                          Ptr<host::IDDItem>& obj, host::Bool16& inAbort) {
+template <class Table>
+void RunMethodBody(const Table& rows, Kernel k, Model m, std::string& name, Ptr<host::IDDItem>& obj,
+                   host::Bool16& inAbort) {
     const std::string copy = name;
     if (const auto* r = FindRow(rows, copy)) {
         NeedHostObjects(k, m);
