@@ -46,6 +46,8 @@ const frame::Row<host::IVariable> kTable[] = {
     {"twice", Routine<7>},
     {"twice", Routine<8>},
 };
+// The same table looked up all at once, as the dispatchers of the registries look theirs up.
+const frame::RowIndex<frame::Row<host::IVariable>> kIndex{kTable};
 
 TEST(DispatchRecipe, AWholeNameMatchesExactlyAndTheFirstMatchWins) {
     struct Case {
@@ -69,27 +71,30 @@ TEST(DispatchRecipe, AWholeNameMatchesExactlyAndTheFirstMatchWins) {
         {"", ""},
         {std::string("read_pv\0", 8), ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE("\"" + c.name + "\"");
-        Frame f;
-        g_seen = {};
-        auto obj = f.h.New<memhost::Variable>("Variable");
-        Ptr<host::IVariable> var = obj;
-        std::string name = c.name;
-        const auto result = frame::DispatchRows<host::IVariable>(kTable, f.k, f.cm, name, var);
-        EXPECT_EQ(name, c.name);
-        if (*c.routine) {
-            ASSERT_EQ(g_seen.ran, std::vector<std::string>{c.routine});
-            EXPECT_EQ(g_seen.obj, &var) << "the routine works on the caller's own Obj";
-            EXPECT_EQ(g_seen.kernel, f.k.get());
-            EXPECT_EQ(g_seen.model, f.cm.get());
-            EXPECT_NE(var, obj) << "the routine's result replaces Obj";
-            EXPECT_EQ(result, var);
-        } else {
-            EXPECT_TRUE(g_seen.ran.empty());
-            EXPECT_EQ(var, obj);
-            EXPECT_EQ(result, obj);
-            EXPECT_TRUE(f.h.Log().Lines().empty());
+    for (const bool indexed : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE("\"" + c.name + "\"" + (indexed ? " through the index" : ""));
+            Frame f;
+            g_seen = {};
+            auto obj = f.h.New<memhost::Variable>("Variable");
+            Ptr<host::IVariable> var = obj;
+            std::string name = c.name;
+            const auto result = indexed ? frame::DispatchRows<host::IVariable>(kIndex, f.k, f.cm, name, var)
+                                        : frame::DispatchRows<host::IVariable>(kTable, f.k, f.cm, name, var);
+            EXPECT_EQ(name, c.name);
+            if (*c.routine) {
+                ASSERT_EQ(g_seen.ran, std::vector<std::string>{c.routine});
+                EXPECT_EQ(g_seen.obj, &var) << "the routine works on the caller's own Obj";
+                EXPECT_EQ(g_seen.kernel, f.k.get());
+                EXPECT_EQ(g_seen.model, f.cm.get());
+                EXPECT_NE(var, obj) << "the routine's result replaces Obj";
+                EXPECT_EQ(result, var);
+            } else {
+                EXPECT_TRUE(g_seen.ran.empty());
+                EXPECT_EQ(var, obj);
+                EXPECT_EQ(result, obj);
+                EXPECT_TRUE(f.h.Log().Lines().empty());
+            }
         }
     }
 }
