@@ -195,19 +195,18 @@ TEST(TrimResponse, EachCodeOfTheTableAndAnyOther) {
     }
 }
 
-// A failure of any host call of a zero-trim run, on its main road and on the road through the
-// abort method after a refused trim, ends the run with that failure: no call after it.
+// A failure of any host call of a zero-trim run on the road through the abort method after a
+// refused trim ends the run with that failure: no call after it. (The fault sweep of the whole
+// device fails each call of the main road.)
 TEST(ZeroTrim, AFailureAtEveryHostCallEndsTheRun) {
-    for (std::uint8_t refusal : {std::uint8_t{0}, std::uint8_t{5}}) {
-        ExpectEachFailingCallEndsTheRun(
-            [&](std::size_t n) {
-                MethodHost m;
-                m.Script().responses[131] = {refusal};
-                if (n) m.h.Log().FailAt(n);
-                return m.Run("zero_trim");
-            },
-            40);
-    }
+    ExpectEachFailingCallEndsTheRun(
+        [&](std::size_t n) {
+            MethodHost m;
+            m.Script().responses[131] = {5};
+            if (n) m.h.Log().FailAt(n);
+            return m.Run("zero_trim");
+        },
+        40);
 }
 
 // A context that does not answer both interfaces fails the body before any of its operations.

@@ -97,7 +97,8 @@ bool EndsAtTheFailure(const std::string& what, std::size_t n, const Keys& clean,
         return false;
     }
     if (calls.size() != n || !calls.back().failed) {
-        ADD_FAILURE() << where << ": " << calls.size() << " calls, the last " << calls.back().Text();
+        ADD_FAILURE() << where << ": " << calls.size() << " calls"
+                      << (calls.empty() ? std::string() : ", the last " + calls.back().Text());
         return false;
     }
     for (std::size_t i = 0; i + 1 < n; ++i) {
