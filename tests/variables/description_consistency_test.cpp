@@ -26,9 +26,7 @@ TEST(VariableDescriptions, StateExactlyTheGroupsTheyHoldDataFor) {
         EXPECT_EQ(States(d, Group::ConstantUnit), !d.constantUnit.empty());
         EXPECT_EQ(States(d, Group::Handling), d.handling != recipes::Handling::None);
         EXPECT_EQ(d.handling == recipes::Handling::Conditional, d.handlingHook != nullptr);
-        if (States(d, Group::Label)) {
-            EXPECT_FALSE(d.label.empty());
-        }
+        // A stated label may be the empty text: putting "" differs from leaving the host's label.
         EXPECT_EQ(d.typeCode == host::kEnumerated, !d.enums.empty());
         EXPECT_EQ(d.typeCode == host::kBitEnumerated, !d.bits.empty());
         EXPECT_EQ(d.typeCode == host::kIndex, !d.indexedArray.empty());
