@@ -6,23 +6,6 @@
 namespace vartest {
 namespace {
 
-// One read of a variable's current value: a new item reference (numbered by the caller, since every
-// read makes its own), GetVariable and Value.
-Lines Read(int& n, const std::string& name, const std::string& value) {
-    const std::string ref = "ItemRef#r" + std::to_string(++n);
-    return {"create ItemRef -> " + ref, ref + " IItemRef.Init(\"" + name + "\", 0:Long)",
-            "Kernel#k IKernel.GetVariable(" + ref + ") -> Variable#" + name,
-            "Variable#" + name + " IVariable.Value -> " + value};
-}
-
-// A new FLOAT type with the defaults of every arithmetic type.
-Lines NewFloatType() {
-    Lines out{"create VariableType -> " + kType, kObj + " IVariable.Type = " + kType};
-    Append(out, TypeOps({"TypeCode = 0:Long", "ScalingFactor = 1:Integer", "DisplayFormat = \"%G\"",
-                         "EditFormat = \"%G\"", "ArithmeticFlag = False"}));
-    return out;
-}
-
 TEST(DeviceVariableTranscript, PressureUslPutsItsClassBeforeItsLabelAndChoosesEachFormatFromTheTable) {
     Universe u;
     u.h.SetValue("module_type_code", host::Variant::Integer(0));
