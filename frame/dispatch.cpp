@@ -83,9 +83,6 @@ Ptr<host::IMethod> DispatchMethodAttrs(Kernel k, Model m, std::string& name, Ptr
     }
     return obj;
 }
-void DispatchMethodBody(Kernel k, Model m, std::string& name, Ptr<host::IDDItem>& obj, host::Bool16& inAbort) {
-    RunMethodBody(Methods(), std::move(k), std::move(m), name, obj, inAbort);
-}
 Ptr<host::IUnitRelation> DispatchUnitSpecifier(Kernel k, Model m, std::string& name, Ptr<host::IUnitRelation>& obj) {
     return DispatchRows(UnitRelations(), k, m, name, obj);
 }
@@ -118,3 +115,8 @@ host::Bool16 MethodValidity(Kernel k, const std::string& name) {
 }
 
 }  // namespace frame
+
+// The frame owns the method table, so the dispatcher that method bodies call is defined here.
+void methods::DispatchMethodBody(Kernel k, Model m, std::string& name, Ptr<host::IDDItem>& obj, Bool16& inAbort) {
+    frame::RunMethodBody(frame::Methods(), std::move(k), std::move(m), name, obj, inAbort);
+}

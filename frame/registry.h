@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/component.h"
+#include "methods/method_runtime.h"
 #include "recipes/presets.h"
 #include "recipes/variable.h"
 
@@ -88,7 +89,8 @@ Ptr<host::ICommand> DispatchCmdAttrs(Kernel k, Model m, std::string& name, Ptr<h
 Ptr<host::IMenu> DispatchMenuAttrs(Kernel k, Model m, std::string& name, Ptr<host::IMenu>& obj);
 Ptr<host::IEditDisplay> DispatchEditDisplayAttrs(Kernel k, Model m, std::string& name, Ptr<host::IEditDisplay>& obj);
 Ptr<host::IMethod> DispatchMethodAttrs(Kernel k, Model m, std::string& name, Ptr<host::IMethod>& obj);
-void DispatchMethodBody(Kernel k, Model m, std::string& name, Ptr<host::IDDItem>& obj, host::Bool16& inAbort);
+// The method-body dispatcher is the one that method bodies call for their abort methods.
+using methods::DispatchMethodBody;
 Ptr<host::IUnitRelation> DispatchUnitSpecifier(Kernel k, Model m, std::string& name, Ptr<host::IUnitRelation>& obj);
 Ptr<host::IRefreshRelation> DispatchRefreshSpecifier(Kernel k, Model m, std::string& name,
                                                      Ptr<host::IRefreshRelation>& obj);

@@ -1,8 +1,8 @@
 // The transmitter's feature flags, as command 222 reports them. Three are flags whose value 1
 // makes the items of their feature valid (the items read the flag themselves, at every request);
 // the display languages are one bit each and control nothing.
+#include "items/device/device_response_codes.h"
 #include "items/device/display_diagnostics.h"
-#include "items/device/own_response_codes.h"
 #include "items/universal/command_rows.h"
 
 namespace items {
@@ -65,7 +65,7 @@ constexpr VarDesc display_language_device_configuration{
 constexpr VarDesc power_consumption_device_configuration = Flag("power_consumption_device_configuration");
 
 constexpr CommandDesc read_transmitter_features{
-    "read_transmitter_features", 222, host::kReadOp, kReadFeaturesTransactions, own_rc::kNoSpecificErrorOnly};
+    "read_transmitter_features", 222, host::kReadOp, kReadFeaturesTransactions, device_rc::kNoSpecificErrorOnly};
 
 // clang-format on
 

@@ -1,8 +1,8 @@
 // The local operator interface: which variables the display shows, what the external buttons do,
 // and the commands that read both, write the display selection and write the password protection
 // with the password.
+#include "items/device/device_response_codes.h"
 #include "items/device/display_diagnostics.h"
-#include "items/device/own_response_codes.h"
 #include "items/universal/command_rows.h"
 
 namespace items {
@@ -57,11 +57,11 @@ constexpr auto kDisplayCodeReply = AfterStatus(kDisplayCode);
 constexpr ResponseCodeDesc kWriteDisplayCodeCodes[] = {
     rc::kNoSpecificError,
     rc::kInvalidSelection,
-    own_rc::kTooFewDataBytesReceived,
+    device_rc::kTooFewDataBytesReceived,
     rc::kInWriteProtectMode,
     {8, host::kDataEntryWarning, "Set to default"},
     rc::kAccessRestricted,
-    own_rc::kNvFailure,
+    device_rc::kNvFailure,
 };
 constexpr TransactionDesc kWriteDisplayCodeTransactions[] = {
     {0, kDisplayCode, kDisplayCodeReply},
@@ -81,11 +81,11 @@ constexpr auto kPasswordReply = AfterStatus({
 constexpr ResponseCodeDesc kWritePasswordCodes[] = {
     rc::kNoSpecificError,
     rc::kInvalidSelection,
-    own_rc::kTooFewDataBytesReceived,
+    device_rc::kTooFewDataBytesReceived,
     rc::kInWriteProtectMode,
     rc::kAccessRestricted,
     {65, host::kDataEntryError, "Invalid Password"},
-    own_rc::kNvFailure,
+    device_rc::kNvFailure,
 };
 constexpr TransactionDesc kWritePasswordTransactions[] = {
     {0, kPasswordRequest, kPasswordReply},
@@ -120,7 +120,7 @@ constexpr VarDesc external_buttons_assigment{
 };
 
 constexpr CommandDesc read_additional_static_data{
-    "read_additional_static_data", 188, host::kReadOp, kReadStaticDataTransactions, own_rc::kNoSpecificErrorOnly};
+    "read_additional_static_data", 188, host::kReadOp, kReadStaticDataTransactions, device_rc::kNoSpecificErrorOnly};
 constexpr CommandDesc write_lcd_display_code{
     "write_lcd_display_code", 189, host::kWriteOp, kWriteDisplayCodeTransactions, kWriteDisplayCodeCodes};
 constexpr CommandDesc write_loi_password_protection{

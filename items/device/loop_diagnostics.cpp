@@ -3,8 +3,8 @@
 // off-line loop characterization with its baselines, the terminal voltage and its deviation
 // limits. Each variable is valid only while its feature flag reads 1. The read commands of these
 // diagnostics carry the device's own status byte where the others carry device_status.
+#include "items/device/device_response_codes.h"
 #include "items/device/display_diagnostics.h"
-#include "items/device/own_response_codes.h"
 #include "items/universal/command_rows.h"
 
 namespace items {
@@ -36,7 +36,7 @@ consteval auto AfterOwnStatus(const DataItemDesc (&items)[N]) {
 constexpr ResponseCodeDesc kLoopNotCharacterized{11, host::kModeError, "Loop hasn't been characterized"};
 constexpr ResponseCodeDesc kReadDiagnosticCodes[] = {
     rc::kNoSpecificError,
-    own_rc::kCommandNotImplemented,
+    device_rc::kCommandNotImplemented,
 };
 
 // A value of the power-advisory diagnostic in volts or ohms; only its display format is its own.
@@ -91,12 +91,12 @@ constexpr auto kWriteNotificationReply = AfterStatus(kNotification);
 constexpr ResponseCodeDesc kWriteNotificationCodes[] = {
     rc::kNoSpecificError,
     rc::kInvalidSelection,
-    own_rc::kTooFewDataBytesReceived,
+    device_rc::kTooFewDataBytesReceived,
     rc::kInWriteProtectMode,
     kLoopNotCharacterized,
     rc::kAccessRestricted,
-    own_rc::kCommandNotImplemented,
-    own_rc::kNvFailure,
+    device_rc::kCommandNotImplemented,
+    device_rc::kNvFailure,
 };
 constexpr TransactionDesc kWriteNotificationTransactions[] = {
     {0, kNotification, kWriteNotificationReply},
@@ -110,9 +110,9 @@ constexpr auto kClearedEventReply = AfterStatus(kClearedEvent);
 constexpr ResponseCodeDesc kClearNotificationCodes[] = {
     rc::kNoSpecificError,
     rc::kInvalidSelection,
-    own_rc::kTooFewDataBytesReceived,
+    device_rc::kTooFewDataBytesReceived,
     rc::kAccessRestricted,
-    own_rc::kCommandNotImplemented,
+    device_rc::kCommandNotImplemented,
 };
 constexpr TransactionDesc kClearNotificationTransactions[] = {
     {0, kClearedEvent, kClearedEventReply},
@@ -130,11 +130,11 @@ constexpr auto kWriteConsumptionModeReply = AfterStatus(kConsumptionMode);
 constexpr ResponseCodeDesc kWriteConsumptionModeCodes[] = {
     rc::kNoSpecificError,
     rc::kInvalidSelection,
-    own_rc::kTooFewDataBytesReceived,
+    device_rc::kTooFewDataBytesReceived,
     rc::kInWriteProtectMode,
     rc::kAccessRestricted,
-    own_rc::kCommandNotImplemented,
-    own_rc::kNvFailure,
+    device_rc::kCommandNotImplemented,
+    device_rc::kNvFailure,
 };
 constexpr TransactionDesc kWriteConsumptionModeTransactions[] = {
     {0, kConsumptionMode, kWriteConsumptionModeReply},
@@ -149,7 +149,7 @@ constexpr ResponseCodeDesc kEnterCharacterizationCodes[] = {
     rc::kInWriteProtectMode,
     {11, host::kModeError, "Loop Current Not Active"},
     rc::kAccessRestricted,
-    own_rc::kCommandNotImplemented,
+    device_rc::kCommandNotImplemented,
 };
 constexpr TransactionDesc kEnterCharacterizationTransactions[] = {
     {0, kNoItems, kStatusOnly},
@@ -194,14 +194,14 @@ constexpr TransactionDesc kReadDeviationTransactions[] = {
 constexpr auto kWriteDeviationReply = AfterStatus(kDeviation);
 constexpr ResponseCodeDesc kWriteDeviationCodes[] = {
     rc::kNoSpecificError,
-    own_rc::kTooFewDataBytesReceived,
+    device_rc::kTooFewDataBytesReceived,
     rc::kInWriteProtectMode,
     {9,  host::kDataEntryError, "Value too high"},
     {10, host::kDataEntryError, "Value too low"},
     kLoopNotCharacterized,
     rc::kAccessRestricted,
-    own_rc::kCommandNotImplemented,
-    own_rc::kNvFailure,
+    device_rc::kCommandNotImplemented,
+    device_rc::kNvFailure,
 };
 constexpr TransactionDesc kWriteDeviationTransactions[] = {
     {0, kDeviation, kWriteDeviationReply},

@@ -1,7 +1,7 @@
 // The two low-flow cutoffs: the analog output's own, in percent, and the scaled variable's, in
 // the scaled variable's unit, whose formats follow the magnitude of the two scaled outputs. Each
 // has a mode that switches it off or on; both pairs carry the same labels.
-#include "items/device/own_response_codes.h"
+#include "items/device/device_response_codes.h"
 #include "items/device/scaled_variable.h"
 #include "items/universal/command_rows.h"
 
@@ -47,7 +47,7 @@ constexpr DataItemDesc kAoCutoff[] = {
 constexpr auto kAoCutoffReply = AfterStatus(kAoCutoff);
 constexpr ResponseCodeDesc kReadAoCutoffCodes[] = {
     rc::kNoSpecificError,
-    {112, host::kMiscWarning, "NV Read Failure"},
+    device_rc::kNvReadFailure,
 };
 constexpr TransactionDesc kReadAoCutoffTransactions[] = {
     {0, kNoItems, kAoCutoffReply},
@@ -55,12 +55,12 @@ constexpr TransactionDesc kReadAoCutoffTransactions[] = {
 constexpr ResponseCodeDesc kWriteAoCutoffCodes[] = {
     rc::kNoSpecificError,
     rc::kInvalidSelection,
-    own_rc::kTooFewDataBytesReceived,
+    device_rc::kTooFewDataBytesReceived,
     rc::kInWriteProtectMode,
     kCutoffTooLarge,
     kCutoffTooSmall,
     rc::kAccessRestricted,
-    own_rc::kNvFailure,
+    device_rc::kNvFailure,
 };
 constexpr TransactionDesc kWriteAoCutoffTransactions[] = {
     {0, kAoCutoff, kAoCutoffReply},
@@ -72,12 +72,12 @@ constexpr DataItemDesc kScaledCutoff[] = {
 };
 constexpr ResponseCodeDesc kWriteScaledCutoffCodes[] = {
     rc::kNoSpecificError,
-    own_rc::kTooFewDataBytesReceived,
+    device_rc::kTooFewDataBytesReceived,
     rc::kInWriteProtectMode,
     kCutoffTooLarge,
     kCutoffTooSmall,
     rc::kAccessRestricted,
-    own_rc::kNvFailure,
+    device_rc::kNvFailure,
 };
 constexpr auto kScaledCutoffReply = AfterStatus(kScaledCutoff);
 constexpr TransactionDesc kWriteScaledCutoffTransactions[] = {
@@ -101,10 +101,10 @@ constexpr DataItemDesc kScaledCutoffMode[] = {
 constexpr ResponseCodeDesc kWriteScaledCutoffModeCodes[] = {
     rc::kNoSpecificError,
     rc::kInvalidSelection,
-    own_rc::kTooFewDataBytesReceived,
+    device_rc::kTooFewDataBytesReceived,
     rc::kInWriteProtectMode,
     rc::kAccessRestricted,
-    own_rc::kNvFailure,
+    device_rc::kNvFailure,
 };
 constexpr auto kScaledCutoffModeReply = AfterStatus(kScaledCutoffMode);
 constexpr TransactionDesc kWriteScaledCutoffModeTransactions[] = {
@@ -151,7 +151,7 @@ constexpr CommandDesc write_ao_low_flow_cutoff{
 constexpr CommandDesc write_scaled_low_flow_cutoff{
     "write_scaled_low_flow_cutoff", 185, host::kWriteOp, kWriteScaledCutoffTransactions, kWriteScaledCutoffCodes};
 constexpr CommandDesc read_scaled_low_flow_cutoff{
-    "read_scaled_low_flow_cutoff", 186, host::kReadOp, kReadScaledCutoffTransactions, own_rc::kNoSpecificErrorOnly};
+    "read_scaled_low_flow_cutoff", 186, host::kReadOp, kReadScaledCutoffTransactions, device_rc::kNoSpecificErrorOnly};
 constexpr CommandDesc write_scaled_low_flow_cutoff_mode{
     "write_scaled_low_flow_cutoff_mode", 187, host::kWriteOp, kWriteScaledCutoffModeTransactions,
     kWriteScaledCutoffModeCodes};

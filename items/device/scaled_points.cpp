@@ -3,7 +3,7 @@
 // carry the pair the index selects, and the linear offset. The pressure inputs and the offset take
 // their formats from the pressure format table; the pair commands resolve the selected record's
 // members at every request.
-#include "items/device/own_response_codes.h"
+#include "items/device/device_response_codes.h"
 #include "items/device/scaled_problem_lines.h"
 #include "items/device/scaled_variable.h"
 #include "items/universal/command_rows.h"
@@ -97,7 +97,7 @@ constexpr auto kWritePairReply = AfterStatus({
 constexpr ResponseCodeDesc kWritePairCodes[] = {
     rc::kNoSpecificError,
     rc::kInvalidSelection,
-    own_rc::kTooFewDataBytesReceived,
+    device_rc::kTooFewDataBytesReceived,
     rc::kInWriteProtectMode,
     {9,  host::kDataEntryError, "Pressure value too large"},
     {10, host::kDataEntryError, "Pressure value too small"},
@@ -105,7 +105,7 @@ constexpr ResponseCodeDesc kWritePairCodes[] = {
     {12, host::kDataEntryError, "Scaled Variable value too small"},
     {15, host::kDataEntryError, rc::kInvalidSelection.description},
     rc::kAccessRestricted,
-    own_rc::kNvFailure,
+    device_rc::kNvFailure,
 };
 constexpr TransactionDesc kWritePairTransactions[] = {
     {0, kWritePairRequest, kWritePairReply},
@@ -128,7 +128,7 @@ constexpr auto kReadPairReply = AfterStatus({
 constexpr ResponseCodeDesc kReadPairCodes[] = {
     rc::kNoSpecificError,
     rc::kInvalidSelection,
-    own_rc::kTooFewDataBytesReceived,
+    device_rc::kTooFewDataBytesReceived,
 };
 constexpr TransactionDesc kReadPairTransactions[] = {
     {0, kReadPairRequest, kReadPairReply},
@@ -144,12 +144,12 @@ constexpr auto kWriteOffsetReply = AfterStatus(kWriteOffsetRequest);
 constexpr ResponseCodeDesc kWriteOffsetCodes[] = {
     rc::kNoSpecificError,
     rc::kInvalidSelection,
-    own_rc::kTooFewDataBytesReceived,
+    device_rc::kTooFewDataBytesReceived,
     rc::kInWriteProtectMode,
     {9,  host::kDataEntryError, "Offset value too large"},
     {10, host::kDataEntryError, "Offset value too small"},
     rc::kAccessRestricted,
-    own_rc::kNvFailure,
+    device_rc::kNvFailure,
 };
 constexpr TransactionDesc kWriteOffsetTransactions[] = {
     {0, kWriteOffsetRequest, kWriteOffsetReply},
@@ -209,7 +209,7 @@ constexpr VarDesc scaled_offset = InPressureUnit(
 constexpr CommandDesc write_scaled_offset{
     "write_scaled_offset", 183, host::kWriteOp, kWriteOffsetTransactions, kWriteOffsetCodes};
 constexpr CommandDesc read_scaled_offset{
-    "read_scaled_offset", 184, host::kReadOp, kReadOffsetTransactions, own_rc::kNoSpecificErrorOnly};
+    "read_scaled_offset", 184, host::kReadOp, kReadOffsetTransactions, device_rc::kNoSpecificErrorOnly};
 
 // clang-format on
 

@@ -2,7 +2,7 @@
 // companion that the configuration procedure offers, the unit as the user enters it (five
 // characters), as the device shows it (six) and its lead character, the refresh relations that
 // tie the texts to each other and to the unit variable, and the commands that write and read them.
-#include "items/device/own_response_codes.h"
+#include "items/device/device_response_codes.h"
 #include "items/device/scaled_variable.h"
 #include "items/universal/command_rows.h"
 
@@ -71,10 +71,10 @@ constexpr auto kTransferFunctionReply = AfterStatus(kTransferFunction);
 constexpr ResponseCodeDesc kWriteTransferFunctionCodes[] = {
     rc::kNoSpecificError,
     rc::kInvalidSelection,
-    own_rc::kTooFewDataBytesReceived,
+    device_rc::kTooFewDataBytesReceived,
     rc::kInWriteProtectMode,
     rc::kAccessRestricted,
-    own_rc::kNvFailure,
+    device_rc::kNvFailure,
 };
 constexpr TransactionDesc kWriteTransferFunctionTransactions[] = {
     {0, kTransferFunction, kTransferFunctionReply},
@@ -104,10 +104,10 @@ constexpr auto kShortUnitReply = AfterStatus(kShortUnit);
 constexpr ResponseCodeDesc kWriteScaledStringCodes[] = {
     rc::kNoSpecificError,
     {2, host::kDataEntryError, "Invalid Character in String"},
-    own_rc::kTooFewDataBytesReceived,
+    device_rc::kTooFewDataBytesReceived,
     rc::kInWriteProtectMode,
     rc::kAccessRestricted,
-    own_rc::kNvFailure,
+    device_rc::kNvFailure,
 };
 constexpr TransactionDesc kWriteScaledStringTransactions[] = {
     {0, kShortUnit, kShortUnitReply},
@@ -148,7 +148,7 @@ constexpr CommandDesc write_scaled_transfer_function{
     "write_scaled_transfer_function", 178, host::kWriteOp, kWriteTransferFunctionTransactions,
     kWriteTransferFunctionCodes};
 constexpr CommandDesc read_scaled_data{
-    "read_scaled_data", 179, host::kReadOp, kReadScaledDataTransactions, own_rc::kNoSpecificErrorOnly};
+    "read_scaled_data", 179, host::kReadOp, kReadScaledDataTransactions, device_rc::kNoSpecificErrorOnly};
 constexpr CommandDesc write_scaled_string{
     "write_scaled_string", 180, host::kWriteOp, kWriteScaledStringTransactions, kWriteScaledStringCodes};
 

@@ -6,32 +6,14 @@
 #include <deque>
 #include <optional>
 
-#include "tests/commands/fixture.h"
+#include "tests/commands/command_table.h"
 
 namespace commands_test {
 namespace {
 
-struct Code {
-    std::int32_t number;
-    std::int32_t type;
-    std::string english;
-};
-
 // An item as the tables give it: a variable name, "=254" for a constant, or
 // "array[index].MEMBER@File line,column" for a reference expression; then "&0xF8" for a mask and
 // "+INFO" or "+INFO,INDEX" for qualifiers.
-struct Case {
-    std::string name;
-    std::int32_t number;
-    std::int32_t operation;
-    std::vector<std::string> request;
-    std::vector<std::string> reply;
-    std::vector<Code> codes;
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
 
 // clang-format off
 const Case kCases[] = {
@@ -419,12 +401,6 @@ const std::map<std::string, std::int16_t> kCodes = {
 const char* const kMemberNames[] = {"DIGITAL_VALUE",      "DIGITAL_UNITS",      "DAMPING_VALUE", "SENSOR_SERIAL_NUMBER",
                                     "UPPER_SENSOR_LIMIT", "LOWER_SENSOR_LIMIT", "MINIMUM_SPAN"};
 
-Ptr<memhost::Transaction> OnlyTransaction(const Ptr<memhost::Command>& cmd) {
-    auto list = As<memhost::TransactionList>(cmd->transactions);
-    EXPECT_EQ(list->items.size(), 1u);
-    return As<memhost::Transaction>(list->items.at(0));
-}
-
 // deviceVariables holds a record "recN" for each code N above, and every member of a record is
 // a variable of its own, "recN.MEMBER".
 class StandardCommands : public ::testing::TestWithParam<Case> {
@@ -490,23 +466,11 @@ std::vector<std::string> Resolved(const std::vector<std::string>& items) {
 TEST_P(StandardCommands, FillTheirTables) {
     const Case& c = GetParam();
     auto cmd = r.Compute(c.name);
-    EXPECT_EQ(cmd->number, c.number);
-    EXPECT_EQ(cmd->operation, c.operation);
+    ExpectNumberOperationAndCodes(cmd, c, WholeDescription);
     auto t = OnlyTransaction(cmd);
-    EXPECT_EQ(t->number, 0);
     EXPECT_EQ(Items(t->request), Resolved(c.request));
     EXPECT_EQ(Items(t->reply), Resolved(c.reply));
     EXPECT_TRUE(r.h.ErrorLines().empty());
-
-    auto codes = As<memhost::ResponseCodeList>(cmd->responseCodes);
-    ASSERT_EQ(codes->items.size(), c.codes.size());
-    for (std::size_t i = 0; i < c.codes.size(); ++i) {
-        auto code = As<memhost::ResponseCode>(codes->items[i]);
-        EXPECT_EQ(code->number, c.codes[i].number) << i;
-        EXPECT_EQ(code->type, c.codes[i].type) << i;
-        EXPECT_EQ(code->description, WholeDescription(c.codes[i].english)) << i;
-        EXPECT_EQ(code->help, "") << i;
-    }
 }
 
 // With codes that select no element, every expression writes its own Nothing line twice, request

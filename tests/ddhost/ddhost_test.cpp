@@ -3,10 +3,7 @@
 // process's answer is compared with what the linked component gives the in-memory host.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,63 +13,21 @@
 #include <string>
 #include <vector>
 
+#include "ddhost/runner.h"
 #include "frame/dd_data_model.h"
 #include "host/codes.h"
 #include "memhost/host.h"
 
-#ifndef DDHOST_PATH
-#error "the ddhost tests need the ddhost program (DDHOST_PATH)"
-#endif
-
 namespace {
+
+using ddhost_test::Ddhost;
+using ddhost_test::OutputDir;
+using ddhost_test::ReadFile;
+using ddhost_test::Result;
 
 using ::testing::HasSubstr;
 using ::testing::Not;
 using Json = nlohmann::json;
-
-struct Result {
-    int code = -1;
-    std::string out, err;
-    [[nodiscard]] std::vector<std::string> Lines() const {
-        std::vector<std::string> lines;
-        std::istringstream in(out);
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-};
-
-std::string ShellQuote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-std::string OutputDir() {
-    const std::string dir = std::string(K4T7_TEST_OUTPUT_DIR) + "/ddhost";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-Result Ddhost(const std::vector<std::string>& args) {
-    static std::atomic<int> runs{0};
-    const std::string base = OutputDir() + "/run" + std::to_string(getpid()) + "_" + std::to_string(++runs);
-    std::string command = ShellQuote(DDHOST_PATH);
-    for (const auto& a : args) command += " " + ShellQuote(a);
-    command += " >" + ShellQuote(base + ".out") + " 2>" + ShellQuote(base + ".err");
-    const int status = std::system(command.c_str());
-    Result r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = ReadFile(base + ".out");
-    r.err = ReadFile(base + ".err");
-    std::filesystem::remove(base + ".out");
-    std::filesystem::remove(base + ".err");
-    return r;
-}
 
 const std::map<std::int32_t, std::string> kKindNames = {
     {host::kVariableKind, "variable"},
@@ -177,16 +132,25 @@ TEST_F(DdhostInProcess, DumpComputesEveryItemAsOneJsonObjectPerLine) {
     ASSERT_EQ(lines.size(), 421u) << r.err;
     const auto registered = Registered();
     bool anyFailure = false;
+    std::size_t indexVariables = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Json j = Json::parse(lines[i]);  // throws, and fails the test, on a line that is not JSON
         ASSERT_TRUE(j.contains("object") && j["log"].is_array()) << lines[i];
         EXPECT_EQ(j["kind"], registered[i].first);
         EXPECT_EQ(j["name"], registered[i].second);
+        // Every INDEX variable reads the elements of its item array.
+        const auto& type = j["object"].contains("Type") ? j["object"]["Type"] : Json::object();
+        if (type.contains("TypeCode") && type["TypeCode"] == host::kIndex) {
+            ++indexVariables;
+            EXPECT_FALSE(j.contains("failure")) << lines[i];
+            EXPECT_FALSE(type["IndexValues"].empty()) << lines[i];
+        }
         if (j.contains("failure")) {
             anyFailure = true;
             EXPECT_THAT(j["failure"]["code"].get<std::string>(), ::testing::MatchesRegex("0x[0-9A-F]{8}"));
         }
     }
+    EXPECT_GE(indexVariables, 14u);  // the thirteen of the standard libraries and device_variable_alert_code
     // A failure of the component on one item is reported in its line and in the exit status,
     // and the dump goes on with the next item.
     EXPECT_EQ(r.code, anyFailure ? 1 : 0) << r.err;
@@ -440,7 +404,7 @@ TEST(DdhostErrors, EachGetsAMessageAndItsExitStatus) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {{}, 2, "a command is required: info, list, show, dump, trace or menu"},
+        {{}, 2, "a command is required: info, list, show, dump, trace, menu or run"},
         {{"frobnicate"}, 2, "not expected: frobnicate"},
         {{"show"}, 2, "name is required"},
         {{"list", "--kind", "gadget"}, 2, "--kind gadget: no such kind (one of variable, command"},

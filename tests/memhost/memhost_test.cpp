@@ -242,6 +242,53 @@ TEST(MethodContext, NoAnswerLeftMeansTheOperatorAborted) {
     EXPECT_EQ(ctx2->Aborted(), host::kTrue);
 }
 
+// A run that goes on after the operator has gone (an abort method's, which ignores the cancel)
+// cannot wait for an answer: its next prompt that takes one fails.
+TEST(MethodContext, NoRunWaitsForAnAnswerThatCannotCome) {
+    Host h;
+    auto ctx = std::make_shared<memhost::MethodContext>(h.GetCore(), "m");
+    host::Variant ids = Variant::Integer(0);
+    EXPECT_EQ(ctx->SelectFromList("Pick", ids, "A;B"), 0);
+    ctx->Acknowledge("Shown without an answer", ids);
+    EXPECT_THROW(ctx->SelectFromList("Pick", ids, "A;B"), host::Failure);
+}
+
+TEST(MethodContext, AStandingResponseCodeAnAbortAtAChosenCallAndTheAbortedValue) {
+    Host h;
+    auto& script = h.Script();
+    script.responses[40] = {3};
+    script.otherwise[40] = 9;
+    script.abortAtCall = memhost::MethodScript::AbortPoint{"Send", 3};
+    script.abortedValue = 1;
+    auto ctx = std::make_shared<memhost::MethodContext>(h.GetCore(), "m");
+    auto status = host::Create<host::IByteArray>("ByteArray");
+    status->SetSize(3);
+    for (int expected : {3, 9}) {
+        ctx->Send(40, status);
+        EXPECT_EQ(status->Item(0), expected);
+        EXPECT_EQ(ctx->Aborted(), host::kFalse);
+    }
+    ctx->Send(15, status);
+    EXPECT_EQ(status->Item(0), 0);
+    EXPECT_EQ(ctx->Aborted(), 1);
+}
+
+// What the operator sees: "%{n}" and "%[format]{n}" show the variable whose id is element n,
+// "%{name}" the local of that name handed over last.
+TEST(MethodContext, PromptsAreShownWithTheirPlaceholdersFilledIn) {
+    Host h;
+    h.Script().ids = {{"loopCurrent", 4}, {"pressure_units", 5}};
+    h.SetValue("loopCurrent", Variant::Single(12.5f));
+    h.SetValue("pressure_units", Variant::Integer(7));
+    auto ctx = std::make_shared<memhost::MethodContext>(h.GetCore(), "m");
+    auto locals = host::Create<host::IKeyedCollection>("KeyedCollection");
+    locals->Add(Variant::Single(4.0f), "fLow");
+    ctx->SetLocals(locals);
+    host::Variant ids = Variant::LongArrayRef(std::make_shared<host::LongArray>(host::LongArray{4, 5, 99}));
+    ctx->Acknowledge("At %[.3f]{0}mA in %{1}, from %{fLow}; %{2} %{3} %{nope} 100%", ids);
+    EXPECT_EQ(h.Session().shown.back(), "Acknowledge: At 12.500mA in 7, from 4; (no item) %{3} %{nope} 100%");
+}
+
 TEST(MethodContext, TheContextAnswersBothInterfaces) {
     Host h;
     auto obj = h.New<memhost::Method>("Method");

@@ -20,7 +20,7 @@ struct Sweep {
     Sweep() {
         h.SetModel(model);
         h.RegisterAll();
-        // Item arrays the component does not fill yet are empty to the host.
+        // The host holds every item array empty, so that each resolved entry also takes its problem path.
         for (const auto& item : h.Items().items) {
             if (auto a = std::dynamic_pointer_cast<memhost::ItemArray>(item); a && !a->elements) {
                 a->elements = h.New<memhost::ElementList>("ElementList");

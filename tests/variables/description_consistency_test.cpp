@@ -26,7 +26,9 @@ TEST(VariableDescriptions, StateExactlyTheGroupsTheyHoldDataFor) {
         EXPECT_EQ(States(d, Group::ConstantUnit), !d.constantUnit.empty());
         EXPECT_EQ(States(d, Group::Handling), d.handling != recipes::Handling::None);
         EXPECT_EQ(d.handling == recipes::Handling::Conditional, d.handlingHook != nullptr);
-        // A stated label may be the empty text: putting "" differs from leaving the host's label.
+        // A stated label may be the empty text; a label held is stated.
+        EXPECT_TRUE(d.label.empty() || States(d, Group::Label));
+        EXPECT_TRUE(d.help.empty() || States(d, Group::Help));
         EXPECT_EQ(d.typeCode == host::kEnumerated, !d.enums.empty());
         EXPECT_EQ(d.typeCode == host::kBitEnumerated, !d.bits.empty());
         EXPECT_EQ(d.typeCode == host::kIndex, !d.indexedArray.empty());

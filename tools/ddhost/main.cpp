@@ -13,6 +13,7 @@
 #include "ddhost/layout.h"
 #include "ddhost/library.h"
 #include "ddhost/menu.h"
+#include "ddhost/run.h"
 #include "ddhost/values.h"
 #include "memhost/host.h"
 #include "png/png.h"
@@ -37,6 +38,7 @@ struct Options {
     std::string lang = "en";
     bool langGiven = false;
     bool json = false;
+    RunOptions run;
 };
 
 // The component loaded into the in-memory host. The library outlives everything that came from it.
@@ -226,6 +228,7 @@ int Execute(const Options& o, std::optional<Session>& session) {
     if (o.command == "show") return Show(*session, o);
     if (o.command == "dump") return Dump(*session, o);
     if (o.command == "menu") return Menu(*session, o);
+    if (o.command == "run") return RunMethod(session->host, session->model, session->Named(o.name), o.run);
     return Trace(*session, o);
 }
 
@@ -271,6 +274,10 @@ int Main(int argc, char** argv) {
     menu->add_option("--lang", o.lang, "The language of labels")
         ->check(CLI::IsMember({"en", "fr", "de", "kt"}))
         ->capture_default_str();
+    auto* run = app.add_subcommand("run", "Run a method and show every host call of the run and how it ended");
+    run->add_option("name", o.name, "The method's name")->required();
+    settings(run);
+    AddRunOptions(*run, o.run);
 
     try {
         app.parse(argc, argv);
@@ -278,7 +285,7 @@ int Main(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : 2;
     }
     if (app.get_subcommands().empty()) {
-        std::cerr << "ddhost: a command is required: info, list, show, dump, trace or menu\nRun with --help for more "
+        std::cerr << "ddhost: a command is required: info, list, show, dump, trace, menu or run\nRun with --help for more "
                      "information.\n";
         return 2;
     }

@@ -45,8 +45,9 @@ host::Variant Inferred(const std::string& text) {
     return host::Variant::String(text);
 }
 
-[[noreturn]] void Bad(const std::string& setting, const std::string& why) {
-    throw UsageError("--set " + setting + ": " + why);
+// `what` names the option and its text: "--set x=1", "--answer 1".
+[[noreturn]] void Bad(const std::string& what, const std::string& why) {
+    throw UsageError(what + ": " + why);
 }
 
 template <class T>
@@ -98,20 +99,18 @@ std::optional<host::Variant> Typed(const std::string& setting, const std::string
 
 }  // namespace
 
-Setting ParseSetting(const std::string& text) {
-    const auto eq = text.find('=');
-    if (eq == std::string::npos || eq == 0) Bad(text, "expected VAR=VALUE or VAR=VALUE:Subtype");
-    Setting s{text.substr(0, eq), {}};
-    const std::string value = text.substr(eq + 1);
+host::Variant ParseValue(const std::string& what, const std::string& value) {
     // A word after the last colon names the subtype; any other colon belongs to the value.
     if (const auto colon = value.rfind(':'); colon != std::string::npos) {
-        if (auto typed = Typed(text, value.substr(0, colon), value.substr(colon + 1))) {
-            s.value = *typed;
-            return s;
-        }
+        if (auto typed = Typed(what, value.substr(0, colon), value.substr(colon + 1))) return *typed;
     }
-    s.value = Inferred(value);
-    return s;
+    return Inferred(value);
+}
+
+Setting ParseSetting(const std::string& text) {
+    const auto eq = text.find('=');
+    if (eq == std::string::npos || eq == 0) Bad("--set " + text, "expected VAR=VALUE or VAR=VALUE:Subtype");
+    return {text.substr(0, eq), ParseValue("--set " + text, text.substr(eq + 1))};
 }
 
 }  // namespace ddhost

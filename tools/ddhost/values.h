@@ -18,4 +18,8 @@ struct Setting {
 // Null. UsageError when the text cannot be such a value.
 Setting ParseSetting(const std::string& text);
 
+// A value alone, "VALUE" or "VALUE:Subtype", by the same rules; `what` names the option and its
+// text in an error ("--answer 5:Long").
+host::Variant ParseValue(const std::string& what, const std::string& value);
+
 }  // namespace ddhost

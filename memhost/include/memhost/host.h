@@ -18,21 +18,35 @@
 
 namespace memhost {
 
-// What the operator and the device answer during method runs.
+// What the operator and the device answer during method runs. No scripted run can hang: a
+// prompt that finds no answer is the operator's cancel, and a second such prompt in a run that
+// goes on regardless fails.
 struct MethodScript {
     // Answers to prompts, consumed in order: SelectFromList takes a number (the position),
     // GetLocalVarValue a number (the value entered), GetDevVarValue a value (stored for the
     // variable). Acknowledge and Delay take none. When no answer is left, the operator aborts.
     std::deque<Variant> answers;
-    // Response codes of commands, by command number, consumed in order; 0 when none is left.
+    // Response codes of commands, by command number, consumed in order; when a command's queue is
+    // used up, its code in `otherwise`, else 0.
     std::map<std::int32_t, std::deque<std::uint8_t>> responses;
+    std::map<std::int32_t, std::uint8_t> otherwise;
     // The operator aborts at the n-th prompt (1-based), which then returns at once.
     std::optional<int> abortAtPrompt;
-    // Item ids handed out by GetItemId; names not listed get the next free id from 1.
+    // The context reports the run aborted from the n-th call (1-based) of one builtin on, named as
+    // the context's interface names it: {"GetItemId", 1}, {"Send", 2}.
+    struct AbortPoint {
+        std::string builtin;
+        int nth = 1;
+    };
+    std::optional<AbortPoint> abortAtCall;
+    // What Aborted returns once the run is aborted: True, or any other non-zero value.
+    host::Bool16 abortedValue = host::kTrue;
+    // Item ids handed out by GetItemId; names not listed get the next free id from 1, kept here.
     std::map<std::string, std::int16_t> ids;
-    // An interactive operator: asked when it is set and no scripted answer is left. It gets the
-    // operation, the prompt text and the options; an Empty answer aborts.
-    std::function<Variant(const std::string& op, const std::string& prompt, const std::string& options)> ask;
+    // An interactive operator: when set, asked at every prompt for which no scripted answer is
+    // left. It gets the operation, the prompt as shown (placeholders filled in) and the options;
+    // an Empty answer cancels. For Acknowledge and Delay any other answer just goes on.
+    std::function<Variant(const std::string& op, const std::string& shown, const std::string& options)> ask;
 };
 
 // The state of the method runs of this host: shared by every context it hands out.
@@ -40,6 +54,8 @@ struct MethodSession {
     std::vector<Ptr<host::IItemRef>> abortList;
     bool aborted = false;
     int prompts = 0;
+    int unanswered = 0;                // prompts that found no answer
+    std::map<std::string, int> calls;  // builtin calls so far, by builtin
     std::int16_t nextId = 1;
     std::vector<std::string> shown;  // what the operator saw, one line per prompt or status
     Ptr<host::IKeyedCollection> lastLocals;

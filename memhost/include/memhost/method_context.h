@@ -42,12 +42,20 @@ public:
 
     [[nodiscard]] const std::string& MethodName() const { return method_; }
 
+    // The prompt as the operator sees it: "%{n}" and "%[format]{n}" show the value of the variable
+    // whose item id is element n of the ids, "%{name}" the value of the local of that name in the
+    // last locals collection.
+    [[nodiscard]] std::string Shown(const std::string& prompt, const Variant& ids) const;
+
 private:
+    // Records one builtin call and counts it for the script's abort point.
+    std::size_t Builtin(const char* member, std::string tail = {});
     // A prompt: counts it, lets the script abort at it, and takes the next answer (Empty when
     // the operator gives none and so aborts).
     Variant Prompt(const char* op, const std::string& prompt, const Variant& ids, const std::string& options,
                    bool wantsAnswer);
     std::int16_t Response(std::int32_t command, Ptr<host::IByteArray>& status);
+    [[nodiscard]] std::string ValueText(const std::string& variable, const std::string& format) const;
 
     std::string method_;
 };

@@ -1,0 +1,493 @@
+// Scripted runs of the twelve bodies of calibration, trim, reset, loop test and rerange: each
+// body's main road, a refusal at each of its sends, write protection, and an abort at each of
+// its prompts, with the commands sent and the abort methods run. Then what is particular to
+// single bodies.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "commands/fixture.h"
+#include "methods/fixture.h"
+
+namespace methods_test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// A body's main road as its procedure goes, one step a token:
+//   "P:a,b"   a prompt; an abort there runs the abort methods a, b (none after ":" for none)
+//   "S15:a"   a send of command 15; a non-zero code ends the run through the abort methods a
+//   "S128~"   a send whose non-zero code is only shown: the body goes on
+struct Road {
+    const char* method;
+    std::vector<Variant> answers;
+    std::vector<std::pair<const char*, Variant>> values;
+    const char* steps;
+    std::vector<std::string> endsWith;  // abort methods of the main road's own end
+    const char* writeProtected;         // abort methods when write_protect is 1; null: no check
+};
+
+struct Step {
+    bool prompt = false;
+    std::string command;
+    bool goesOn = false;
+    std::vector<std::string> abortMethods;
+};
+
+std::vector<std::string> Split(const std::string& s, char by) {
+    std::vector<std::string> out;
+    std::istringstream in(s);
+    for (std::string part; std::getline(in, part, by);)
+        if (!part.empty()) out.push_back(part);
+    return out;
+}
+
+std::vector<Step> Steps(const char* road) {
+    std::vector<Step> out;
+    for (const auto& token : Split(road, ' ')) {
+        Step s;
+        s.prompt = token[0] == 'P';
+        const auto mark = token.find_first_of(":~");
+        if (!s.prompt) s.command = token.substr(1, mark - 1);
+        s.goesOn = token[mark] == '~';
+        if (!s.goesOn) s.abortMethods = Split(token.substr(mark + 1), ',');
+        out.push_back(s);
+    }
+    return out;
+}
+
+const std::vector<Road>& Roads() {
+    using V = Variant;
+    static const std::vector<Road> roads = {
+        {"method_complete", {}, {}, "P:", {}, nullptr},
+        {"method_cancelled", {}, {}, "P:", {}, nullptr},
+        {"return_to_auto", {}, {}, "P:", {}, nullptr},
+        {"return_to_auto_analog_output", {}, {}, "P: S40~ P:", {}, nullptr},
+        {"lower_trim",
+         {V::Integer(12), V::Double(10.5)},
+         {},
+         "P:method_cancelled S15:return_to_auto P:return_to_auto P:return_to_auto P:return_to_auto P:return_to_auto "
+         "S131:return_to_auto P:return_to_auto S128~ P:return_to_auto P:",
+         {},
+         "return_to_auto"},
+        {"upper_trim",
+         {V::Integer(12), V::Double(99.5)},
+         {},
+         "P:method_cancelled S15:return_to_auto P:return_to_auto P:return_to_auto P:return_to_auto P:return_to_auto "
+         "S130:return_to_auto P:return_to_auto S128~ P:return_to_auto P:",
+         {},
+         "return_to_auto"},
+        {"zero_trim",
+         {},
+         {},
+         "P:method_cancelled S15:return_to_auto P:return_to_auto P:return_to_auto P:return_to_auto "
+         "S131:return_to_auto S128~ P:return_to_auto P:",
+         {},
+         "return_to_auto"},
+        // Unscaled, each point confirmed at once.
+        {"analog_output_calibration_method",
+         {V::Long(0), V::Double(4.01), V::Long(0), V::Double(19.98), V::Long(0)},
+         {},
+         "P: P:method_cancelled S15:return_to_auto P:return_to_auto P:return_to_auto S40:return_to_auto "
+         "P:return_to_auto_analog_output S45:return_to_auto_analog_output P:return_to_auto_analog_output "
+         "P:return_to_auto_analog_output S40:return_to_auto_analog_output P:return_to_auto_analog_output "
+         "S46:return_to_auto_analog_output P:return_to_auto_analog_output",
+         {"return_to_auto_analog_output"},
+         "return_to_auto"},
+        {"factory_trim_recall_method",
+         {V::Long(0)},
+         {},
+         "P: S15:return_to_auto P:return_to_auto S138:return_to_auto S128:return_to_auto P:return_to_auto P:",
+         {},
+         "return_to_auto"},
+        {"device_master_reset", {}, {}, "P: P:return_to_auto S42:return_to_auto P:return_to_auto P:", {}, nullptr},
+        // 4mA, 20mA, End.
+        {"transmitter_loop_test",
+         {V::Long(0), V::Long(1), V::Long(4)},
+         {},
+         "P: S15:return_to_auto P:return_to_auto S40:return_to_auto P:return_to_auto_analog_output "
+         "P:return_to_auto_analog_output S40:return_to_auto_analog_output P:return_to_auto_analog_output "
+         "P:return_to_auto_analog_output",
+         {"return_to_auto_analog_output"},
+         "return_to_auto"},
+        // 4mA set; 20mA, read again, set; 4mA, leave as found.
+        {"applied_rerange",
+         {V::Long(0), V::Long(0), V::Long(1), V::Long(1), V::Long(0), V::Long(0), V::Long(2)},
+         {},
+         "P:method_cancelled S15:return_to_auto P:return_to_auto P:return_to_auto S1:return_to_auto "
+         "P:return_to_auto S37~ S15:return_to_auto P:return_to_auto P:return_to_auto S1:return_to_auto "
+         "P:return_to_auto S1:return_to_auto P:return_to_auto S36~ S15:return_to_auto P:return_to_auto "
+         "P:return_to_auto S1:return_to_auto P:return_to_auto P:",
+         {},
+         "return_to_auto"},
+    };
+    return roads;
+}
+
+void Prepare(MethodHost& m, const Road& r) {
+    m.Script().answers.assign(r.answers.begin(), r.answers.end());
+    for (const auto& [name, value] : r.values) m.Set(name, value);
+}
+
+std::vector<std::string> SendsOf(const std::vector<Step>& steps, std::size_t upTo) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < upTo && i < steps.size(); ++i)
+        if (!steps[i].prompt) out.push_back(steps[i].command);
+    return out;
+}
+
+TEST(Bodies, TheMainRoad) {
+    for (const auto& r : Roads()) {
+        MethodHost m;
+        Prepare(m, r);
+        const auto steps = Steps(r.steps);
+        const auto o = m.Run(r.method);
+        EXPECT_FALSE(o.failure) << r.method << ": " << o.failure->Text();
+        EXPECT_EQ(o.sends, SendsOf(steps, steps.size())) << r.method;
+        EXPECT_EQ(o.abortMethods, r.endsWith) << r.method;
+        EXPECT_EQ(o.aborted, !r.endsWith.empty()) << r.method;
+        EXPECT_TRUE(m.Script().answers.empty()) << r.method << ": answers left";
+    }
+}
+
+TEST(Bodies, AnAbortAtEachPrompt) {
+    for (const auto& r : Roads()) {
+        const auto steps = Steps(r.steps);
+        int prompt = 0;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (!steps[i].prompt) continue;
+            MethodHost m;
+            Prepare(m, r);
+            m.Script().abortAtPrompt = ++prompt;
+            const auto o = m.Run(r.method);
+            const std::string where = std::string(r.method) + " prompt " + std::to_string(prompt);
+            EXPECT_FALSE(o.failure) << where;
+            EXPECT_EQ(o.sends, SendsOf(steps, i)) << where;
+            EXPECT_EQ(o.abortMethods, steps[i].abortMethods) << where;
+        }
+    }
+}
+
+TEST(Bodies, ANonZeroCodeAtEachSend) {
+    for (const auto& r : Roads()) {
+        const auto steps = Steps(r.steps);
+        std::map<std::string, int> seen;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (steps[i].prompt) continue;
+            MethodHost m;
+            Prepare(m, r);
+            const int command = std::stoi(steps[i].command);
+            auto& codes = m.Script().responses[command];
+            codes.assign(static_cast<std::size_t>(seen[steps[i].command]++), 0);
+            codes.push_back(1);
+            const auto o = m.Run(r.method);
+            const std::string where = std::string(r.method) + " send " + std::to_string(i);
+            EXPECT_FALSE(o.failure) << where;
+            EXPECT_THAT(o.shown, testing::Contains("Response of command " + steps[i].command + ": code 1")) << where;
+            if (steps[i].goesOn) {
+                EXPECT_EQ(o.sends, SendsOf(steps, steps.size())) << where;
+                EXPECT_EQ(o.abortMethods, r.endsWith) << where;
+            } else {
+                EXPECT_EQ(o.sends, SendsOf(steps, i + 1)) << where;
+                EXPECT_EQ(o.abortMethods, steps[i].abortMethods) << where;
+            }
+        }
+    }
+}
+
+// Only 1 stops a body: 0 and 2 let it go on.
+TEST(Bodies, WriteProtection) {
+    for (const auto& r : Roads()) {
+        if (!r.writeProtected) continue;
+        for (int value : {1, 0, 2}) {
+            MethodHost m;
+            Prepare(m, r);
+            m.Set("write_protect", Variant::Integer(static_cast<std::int16_t>(value)));
+            const auto o = m.Run(r.method);
+            const auto steps = Steps(r.steps);
+            if (value == 1) {
+                EXPECT_THAT(o.sends, ElementsAre("15")) << r.method;
+                EXPECT_EQ(o.abortMethods, Split(r.writeProtected, ',')) << r.method;
+                EXPECT_THAT(o.shown, testing::Contains(HasSubstr("The security switch is currently enabled.")))
+                    << r.method;
+            } else {
+                EXPECT_EQ(o.sends, SendsOf(steps, steps.size())) << r.method;
+            }
+        }
+    }
+}
+
+// ---- what is particular to single bodies -------------------------------------------------------
+
+TEST(AbortMethods, ReturnToAutoAnalogOutputReleasesTheOutputEvenWhenTheRunIsAborted) {
+    MethodHost m;
+    m.Script().abortAtPrompt = 1;
+    auto o = m.Run("return_to_auto_analog_output", host::kTrue);
+    EXPECT_THAT(o.sends, ElementsAre("40"));
+    EXPECT_THAT(o.calls, testing::Contains(HasSubstr("AssignFloat(\"loopCurrent\", 0:Single)")));
+    EXPECT_EQ(o.shown.back(), "Acknowledge: Note - Loop may be returned to automatic control.");
+
+    MethodHost aborted;
+    aborted.Script().abortAtPrompt = 1;
+    o = aborted.Run("return_to_auto_analog_output");
+    EXPECT_THAT(o.sends, IsEmpty());
+    EXPECT_THAT(o.calls, testing::Not(testing::Contains(HasSubstr("AssignFloat"))));
+}
+
+TEST(SensorTrims, EachWritesItsOwnTrimPointAndSendsItsOwnCommand) {
+    for (const auto& [method, mine, other] :
+         {std::tuple{"lower_trim", "pressure_lower_trim_point", "pressure_upper_trim_point"},
+          std::tuple{"upper_trim", "pressure_upper_trim_point", "pressure_lower_trim_point"}}) {
+        MethodHost m;
+        m.Script().answers = {Variant::Integer(12), Variant::Double(10.5)};
+        m.Script().ids = {{"pressure_trim_units", 21}};
+        const auto o = m.Run(method);
+        EXPECT_EQ(m.h.Value(mine), Variant::Single(10.5f)) << method;
+        EXPECT_TRUE(m.h.Value(other).IsEmpty()) << method;
+        EXPECT_EQ(m.h.Value("pressure_trim_units"), Variant::Integer(12)) << method;
+        // The applied-value prompt opens with trim_point 0 and shows the chosen units by id.
+        EXPECT_THAT(o.calls, testing::Contains("MethodContext#1 IMethodBuiltins.GetLocalVarValue(\"Enter applied "
+                                               "pressure value in %{0}:\", [21]:Long(), 0:Single) -> 0:Long"));
+        EXPECT_THAT(o.calls, testing::Contains(HasSubstr("KeyedCollection.Add(0:Single, \"trim_point\")")));
+        EXPECT_EQ(o.shown.back(), "Acknowledge: Note - Loop may be returned to automatic control.");
+    }
+}
+
+// An abort reported after GetItemId ends the body before the applied value is asked for.
+TEST(SensorTrims, AnAbortAfterGetItemIdEndsTheBody) {
+    MethodHost m;
+    m.Script().answers = {Variant::Integer(12)};
+    m.Script().abortAtCall = memhost::MethodScript::AbortPoint{"GetItemId", 1};
+    const auto o = m.Run("lower_trim");
+    EXPECT_THAT(o.abortMethods, ElementsAre("return_to_auto"));
+    EXPECT_THAT(o.calls, testing::Not(testing::Contains(HasSubstr("GetLocalVarValue"))));
+    EXPECT_THAT(o.sends, ElementsAre("15"));
+}
+
+TEST(FactoryTrimRecall, TheChoiceSetsTheLocationAndTheCommands) {
+    struct Case {
+        std::int32_t choice;
+        std::int16_t location;
+        std::vector<std::string> sends;
+    };
+    for (const auto& c : {Case{0, 0, {"15", "138", "128"}}, Case{1, 128, {"15", "138"}}, Case{7, 128, {"15", "138"}}}) {
+        MethodHost m;
+        m.Script().answers = {Variant::Long(c.choice)};
+        const auto o = m.Run("factory_trim_recall_method");
+        EXPECT_EQ(o.sends, c.sends) << c.choice;
+        EXPECT_EQ(m.h.Value("factory_trim_recall_location"), Variant::Integer(c.location)) << c.choice;
+        // "choice" is stored after the abort check: the selection list's own collection shows 0.
+        EXPECT_THAT(o.calls, testing::Contains("KeyedCollection#2 KeyedCollection.Add(0:Long, \"choice\")"));
+    }
+}
+
+TEST(DeviceMasterReset, NoResponseHandlingAfterTheSendAndARefusalInAnAbortMethod) {
+    MethodHost m;
+    m.Script().responses[42] = {16};
+    const auto o = m.Run("device_master_reset", host::kTrue);
+    std::vector<std::string> tail;
+    for (const auto& l : o.calls)
+        if (l.find("Send(42") != std::string::npos || !tail.empty()) tail.push_back(l);
+    ASSERT_GE(tail.size(), 6u);
+    EXPECT_THAT(std::vector<std::string>(tail.begin(), tail.begin() + 6),
+                ElementsAre(HasSubstr("Send(42:Long"), HasSubstr("Aborted"),
+                            "MethodContext#1 IMethodBuiltins.SetNoResponseHandling(2:Long)",
+                            HasSubstr("Item(0:Long) -> 16:Byte"), HasSubstr("Item(0:Long) -> 16:Byte"),
+                            "MethodContext#1 IMethodBuiltins.DisplayResponseStatus(42:Long, 16:Integer)"));
+    EXPECT_THAT(o.calls, testing::Contains("MethodContext#1 IMethodBuiltins.ProcessAbort"));
+    EXPECT_THAT(o.shown, ElementsAre(HasSubstr("Warning - Loop"), HasSubstr("untill device begins"),
+                                     "Response of command 42: code 16",
+                                     "Delay: Device reset in progress. Please wait...", HasSubstr("Note - Loop")));
+}
+
+TEST(LoopTest, TheLevelOfEachChoice) {
+    struct Case {
+        std::vector<Variant> answers;
+        std::int16_t alarmCode;
+        std::vector<std::string> sends;
+        std::vector<float> levels;  // loopCurrent at each command 40
+    };
+    const Case cases[] = {
+        {{Variant::Long(0), Variant::Long(1), Variant::Long(4)}, 0, {"15", "40", "40"}, {4.0f, 20.0f}},
+        {{Variant::Long(2), Variant::Long(4)}, 0, {"15", "142", "15", "40"}, {22.5f}},
+        {{Variant::Long(2), Variant::Long(4)}, 1, {"15", "142", "15", "40"}, {3.75f}},
+        {{Variant::Long(2), Variant::Long(4)}, 5, {"15", "142", "15", "40"}, {3.75f}},
+        {{Variant::Long(3), Variant::Double(12.25), Variant::Long(4)}, 0, {"15", "40"}, {12.25f}},
+        {{Variant::Long(4)}, 0, {"15"}, {}},
+        {{Variant::Long(7)}, 0, {"15"}, {}},
+    };
+    for (const auto& c : cases) {
+        MethodHost m;
+        m.Script().answers.assign(c.answers.begin(), c.answers.end());
+        m.Set("loop_alarm_code", Variant::Integer(c.alarmCode));
+        m.Set("high_alarm_level", Variant::Single(22.5f));
+        m.Set("low_alarm_level", Variant::Single(3.75f));
+        m.Set("loopCurrent", Variant::Single(8.0f));
+        std::vector<float> levels;
+        const auto o = m.Run("transmitter_loop_test");
+        EXPECT_EQ(o.sends, c.sends);
+        for (const auto& l : o.calls) {
+            if (l.find("AssignFloat(\"loopCurrent\"") != std::string::npos ||
+                l.find("PutFloatValue(\"loopCurrent\"") != std::string::npos) {
+                if (l.find("MethodContext#1 ") == 0) levels.push_back(std::stof(l.substr(l.find(", ") + 2)));
+            }
+        }
+        EXPECT_EQ(levels, c.levels);
+        EXPECT_THAT(o.abortMethods, ElementsAre(c.levels.empty() ? "return_to_auto" : "return_to_auto_analog_output"));
+    }
+}
+
+// "Other" hands the entry the present loop current; the confirmation shows loopCurrent by id.
+TEST(LoopTest, OtherStartsFromThePresentLevelAndTheConfirmationShowsItById) {
+    MethodHost m;
+    m.Script().answers = {Variant::Long(3), Variant::Double(12.25), Variant::Long(4)};
+    m.Script().ids = {{"loopCurrent", 30}};
+    m.Set("loopCurrent", Variant::Single(8.0f));
+    const auto o = m.Run("transmitter_loop_test");
+    EXPECT_THAT(o.calls,
+                testing::Contains(HasSubstr("GetLocalVarValue(\"Fix device output at:\", 0:Integer, 8:Single)")));
+    EXPECT_THAT(o.calls, testing::Contains(HasSubstr("Acknowledge(\"Field device output fixed at %[.3f]{0}mA\", "
+                                                     "[30]:Long()) -> 0:Long")));
+    EXPECT_THAT(o.shown, testing::Contains("Acknowledge: Field device output fixed at 12.250mA"));
+}
+
+// With InAbort true, "End" goes on: command 40 with the unchanged level, the switch of the list,
+// the confirmation, and a second ProcessAbort.
+TEST(LoopTest, EndInAnAbortMethod) {
+    MethodHost m;
+    m.Script().answers = {Variant::Long(4)};
+    const auto o = m.Run("transmitter_loop_test", host::kTrue);
+    EXPECT_THAT(o.sends, ElementsAre("15", "40"));
+    EXPECT_EQ(std::count(o.calls.begin(), o.calls.end(), "MethodContext#1 IMethodBuiltins.ProcessAbort"), 2);
+    EXPECT_THAT(o.calls, testing::Contains(HasSubstr("AddAbortMethod(\"return_to_auto_analog_output\")")));
+    EXPECT_THAT(o.abortMethods, IsEmpty());
+}
+
+// A level that cannot be sent fails the run; once the output is fixed, only after the abort
+// method has returned the output to normal.
+TEST(LoopTest, ALevelThatCannotBeSent) {
+    for (bool fixedBefore : {false, true}) {
+        MethodHost m;
+        if (fixedBefore) {
+            m.Script().answers = {Variant::Long(0), Variant::Long(3), Variant::Double(1e39)};
+        } else {
+            m.Script().answers = {Variant::Long(3), Variant::Double(1e39)};
+        }
+        const auto o = m.Run("transmitter_loop_test");
+        ASSERT_TRUE(o.failure);
+        EXPECT_EQ(o.failure->Code(), host::kOverflow);
+        EXPECT_EQ(o.abortMethods,
+                  fixedBefore ? std::vector<std::string>{"return_to_auto_analog_output"} : std::vector<std::string>{});
+        EXPECT_THAT(o.calls, testing::Not(testing::Contains(HasSubstr("PutFloatValue(\"loopCurrent\""))));
+    }
+}
+
+// ---- applied rerange: the two references of its value prompt ------------------------------------
+
+class Rerange : public ::testing::Test {
+protected:
+    Rerange() {
+        using commands_test::Member;
+        r.SetValue("primary_variable_code", Variant::Integer(0));
+        r.SetElements("deviceVariables", {{0, Member{"", "devPressure", host::kCollectionKind}},
+                                          {1, Member{"", "pressure_value", host::kVariableKind}}});
+        r.SetMembers("devPressure", {{"DIGITAL_VALUE", "pressure_value", host::kVariableKind},
+                                     {"DIGITAL_UNITS", "pressure_units", host::kVariableKind}});
+        r.h.Script().ids = {{"pressure_value", 41}, {"pressure_units", 42}, {"!Nothing!", -1}};
+    }
+    Outcome Run(std::vector<Variant> answers, host::Bool16 inAbort = host::kFalse) {
+        r.h.Script().answers.assign(answers.begin(), answers.end());
+        r.h.Session() = memhost::MethodSession{};
+        r.h.Log().Clear();
+        std::string name = "applied_rerange";
+        Ptr<host::IDDItem> obj = r.h.GetCore().Find(name, host::kMethodKind);
+        Outcome o;
+        try {
+            r.model.ExecuteMethodBody(r.h.Kernel(), r.h.ComponentModel(), name, obj, inAbort);
+        } catch (const host::Failure& f) {
+            o.failure = f;
+        }
+        o.calls = r.h.Log().Lines();
+        o.shown = r.h.Session().shown;
+        return o;
+    }
+    commands_test::Registered r;
+};
+
+TEST_F(Rerange, TheValuePromptShowsThePrimaryVariablesValueAndUnit) {
+    r.h.SetValue("pressure_value", Variant::Single(3.5f));
+    r.h.SetValue("pressure_units", Variant::Integer(12));
+    const auto o = Run({Variant::Long(0), Variant::Long(2)});
+    EXPECT_FALSE(o.failure);
+    EXPECT_THAT(o.calls, testing::Contains(HasSubstr("SelectFromList(\"Current applied process value: %{0} %{1}\", "
+                                                     "[41,42]:Long(), \"Set as 4mA value; Read new value; Leave as "
+                                                     "found\")")));
+    EXPECT_THAT(o.shown, testing::Contains("SelectFromList: Current applied process value: 3.5 12 [Set as 4mA value; "
+                                           "Read new value; Leave as found]"));
+    EXPECT_TRUE(r.h.ErrorLines().empty());
+}
+
+TEST_F(Rerange, AReferenceThatDoesNotResolveIsReportedAndNamesNothing) {
+    const std::string h5 =
+        "C:/FDT_DTM_files/divisions/quellmark_measurement/pressure/hart/K4T7/9.2/src/5a1d_0902_0a02_H5.dd: ";
+    struct Case {
+        std::int16_t index;
+        std::vector<std::pair<const char*, const char*>> members;  // of devPressure
+        std::vector<std::string> lines;
+        const char* ids;
+    };
+    const Case cases[] = {
+        {5, {}, {}, "[-1,-1]"},
+        {1,
+         {},
+         {h5 + "757, 50: reference must evaluate to collections",
+          h5 + "758, 50: reference must evaluate to collections"},
+         "[-1,-1]"},
+        {0, {{"DIGITAL_VALUE", "pressure_value"}}, {h5 + "758, 86: reference evaluates to Nothing"}, "[41,-1]"},
+        {0,
+         {{"DIGITAL_VALUE", "pressure_value"}, {"DIGITAL_UNITS", "pressure_relation"}},
+         {h5 + "758, 86: reference must evaluate to Variable"},
+         "[41,-1]"},
+    };
+    for (const auto& c : cases) {
+        r.SetValue("primary_variable_code", Variant::Integer(c.index));
+        if (!c.members.empty()) {
+            std::vector<commands_test::Member> members;
+            for (const auto& [member, item] : c.members)
+                members.push_back(
+                    {member, item,
+                     std::string(item) == "pressure_relation" ? host::kUnitRelationKind : host::kVariableKind});
+            r.SetMembers("devPressure", members);
+        }
+        const std::size_t before = r.h.ErrorLines().size();
+        const auto o = Run({Variant::Long(0), Variant::Long(2)});
+        EXPECT_FALSE(o.failure);
+        EXPECT_EQ(
+            std::vector<std::string>(r.h.ErrorLines().begin() + static_cast<long>(before), r.h.ErrorLines().end()),
+            c.lines)
+            << c.index;
+        EXPECT_THAT(o.calls, testing::Contains(HasSubstr(std::string("Current applied process value: %{0} %{1}\", ") +
+                                                         c.ids + ":Long()")))
+            << c.index;
+    }
+}
+
+// "Exit" ends the run through ProcessAbort and "return_to_auto"; in an abort method the range
+// menu comes back instead.
+TEST_F(Rerange, Exit) {
+    auto o = Run({Variant::Long(2)});
+    EXPECT_EQ(o.shown.back(), "Acknowledge: Note - Loop may be returned to automatic control.");
+    EXPECT_EQ(std::count_if(o.shown.begin(), o.shown.end(),
+                            [](const std::string& s) { return s.starts_with("SelectFromList"); }),
+              1);
+    o = Run({Variant::Long(2), Variant::Long(0), Variant::Long(2)}, host::kTrue);
+    EXPECT_EQ(std::count_if(o.shown.begin(), o.shown.end(),
+                            [](const std::string& s) { return s.starts_with("SelectFromList: Select range"); }),
+              2);
+}
+
+}  // namespace
+}  // namespace methods_test
