@@ -153,9 +153,10 @@ TEST_F(DdhostInProcess, DumpComputesEveryItemAsOneJsonObjectPerLine) {
         }
     }
     EXPECT_GE(indexVariables, 14u);  // the thirteen of the standard libraries and device_variable_alert_code
-    // A failure of the component on one item is reported in its line and in the exit status,
-    // and the dump goes on with the next item.
-    EXPECT_EQ(r.code, anyFailure ? 1 : 0) << r.err;
+    // A failure of the component on one item would be reported in its line and in the exit status,
+    // and the dump would go on with the next item; on a fresh host every item computes.
+    EXPECT_FALSE(anyFailure) << r.err;
+    EXPECT_EQ(r.code, 0) << r.err;
 }
 
 // ---- show and trace --------------------------------------------------------------------------
