@@ -667,6 +667,10 @@ TEST(DdhostErrors, EachGetsAMessageAndItsExitStatus) {
         {{"list", "--lang", "fr"}, 2, "--lang is an option of show and menu, not of list"},
         {{"info", "--kind=menu"}, 2, "--kind is an option of list, not of info"},
         {{"list", "--frob"}, 2, "unknown option --frob for list"},
+        {{"--set", "tag=1", "show", "tag"},
+         2,
+         "--set is an option of show, dump, trace, menu and run: give it after "
+         "the command"},
         {{"show", "units_code", "--text", "split"}, 2, "--text requires --json"},
         // Names: the closest registered ones, among the kind the command takes.
         {{"show", "unitscode"},

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -336,7 +337,8 @@ std::string Leftover(CLI::App& app, const std::vector<std::string>& left) {
             return "unknown option " + option +
                    (command.empty() ? std::string() : " for " + command + " (see ddhost " + command + " --help)");
         }
-        if (command.empty())
+        const bool takesIt = std::find(it->second.begin(), it->second.end(), command) != it->second.end();
+        if (command.empty() || takesIt)
             return option + " is an option of " + Alternatives(it->second, "and") + ": give it after the command";
         return option + " is an option of " + Alternatives(it->second, "and") + ", not of " + command;
     }
