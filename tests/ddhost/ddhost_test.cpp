@@ -540,6 +540,16 @@ TEST(DdhostMenu, TheTreeUnderTheRootMenuByDefaultWithLabelsKindsAndQualifiers) {
                 ::testing::ElementsAre(::testing::EndsWith("device_master_reset (method)")));
     // The twins of the branch roots hang nowhere.
     EXPECT_TRUE(LinesNaming(r, "device_root_wha_menu").empty());
+    // Overview's second entry names the primary variable's value, which has none without a mapping.
+    const std::string overview =
+        "  C:/FDT_DTM_files/divisions/quellmark_measurement/pressure/hart/K4T7/9.2/src/"
+        "5a1d_0902_0a02_menu_basic.dd:  56, 48: reference evaluates to Nothing";
+    const auto at = std::find(lines.begin(), lines.end(), overview);
+    ASSERT_TRUE(at != lines.end() && std::next(at, 2) < lines.end()) << r.out;
+    EXPECT_EQ(*std::next(at), overview);
+    EXPECT_EQ(*std::next(at, 2),
+              "    for process_variables_root_menu.Items[1], deviceVariables[primary_variable_code].DIGITAL_VALUE: "
+              "primary_variable_code is Empty, which selects no item in deviceVariables");
 }
 
 // A menu with several parents is shown under the first and then only referred to; its entries
