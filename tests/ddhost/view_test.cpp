@@ -121,7 +121,7 @@ TEST(DdhostUnresolved, EachReasonAReferenceNamesNothing) {
                                                         report("reference must evaluate to variable")}),
                                "Command#1");
     ASSERT_EQ(menu.size(), 1u);
-    EXPECT_EQ(menu[0].why, "member VALUE of the element that code = 3:Integer selects in devices is a menu");
+    EXPECT_EQ(menu[0].why, "member VALUE of the element that code = 3:Integer selects in devices is of the kind menu");
 
     // A reference that resolves leaves nothing to explain.
     EXPECT_TRUE(ddhost::ReadUnresolved(CommandCalls("Variable#15", {}), "Command#1").empty());

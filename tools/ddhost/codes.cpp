@@ -83,9 +83,8 @@ std::string WithName(Code code, std::int64_t value) {
 
 std::string WithHex(std::int64_t value) {
     char buf[32];
-    // A negative 32-bit value shows its bits as the host holds them.
-    const auto bits =
-        value < 0 && value >= INT32_MIN ? static_cast<std::uint32_t>(value) : static_cast<unsigned long long>(value);
+    // A negative value shows its 32 bits as the host holds them.
+    const std::uint64_t bits = value < 0 ? static_cast<std::uint32_t>(value) : static_cast<std::uint64_t>(value);
     std::snprintf(buf, sizeof buf, "0x%02llX", static_cast<unsigned long long>(bits));
     return std::to_string(value) + " (" + buf + ")";
 }

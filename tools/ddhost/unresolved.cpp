@@ -40,9 +40,9 @@ bool IsEntryClass(const std::string& cls) {
     return entries.contains(cls);
 }
 
-const char* KindText(std::int64_t kind) {
+std::string KindText(std::int64_t kind) {
     const auto* k = KindByCode(static_cast<std::int32_t>(kind));
-    return k ? k->name : "item of an unknown kind";
+    return k ? k->name : std::to_string(kind);
 }
 
 // One evaluation of array[index] or array[index].MEMBER, as the host saw it.
@@ -150,7 +150,8 @@ std::string Why(const Evaluation& e) {
     if (!e.found) return e.index + " is " + e.value + ", which selects no item in " + e.array;
     const std::string element = "the element that " + e.index + " = " + e.value + " selects in " + e.array;
     if (e.member && !e.memberFound) return element + " has no member " + *e.member;
-    if (e.member && e.memberKind) return "member " + *e.member + " of " + element + " is a " + KindText(*e.memberKind);
+    if (e.member && e.memberKind)
+        return "member " + *e.member + " of " + element + " is of the kind " + KindText(*e.memberKind);
     return "see the error log";
 }
 
