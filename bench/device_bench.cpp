@@ -223,9 +223,11 @@ std::vector<Measured> Chosen() {
     for (const auto& q : requests) every.push_back(&q);
     // What any request costs before its first host call: a name that no item bears.
     static const ItemRequest none{
-        "variable", "no_such_item",
-        "Variable", false,
-        false,      whole_device::detail::Maker<host::IVariable>("no_such_item", &host::IDDDataModel::ComputeVarAttrs)};
+        .kind = "variable",
+        .name = "no_such_item",
+        .hostClass = "Variable",
+        .validity = false,
+        .make = whole_device::detail::Maker<host::IVariable>("no_such_item", &host::IDDDataModel::ComputeVarAttrs)};
     const auto* smallest = byCalls.front().second;
     const auto* largest = byCalls.back().second;
     return {

@@ -18,8 +18,7 @@ struct ItemRequest {
     const char* kind;       // "variable", "command", ... as ddhost names the kinds
     const char* name;       // the item's name
     const char* hostClass;  // the host class of the object the host passes
-    bool validity;          // the validity request rather than the attribute request
-    bool built;             // the registry holds the item's routine: its attribute request makes host calls
+    bool validity;          // the validity request rather than the attribute request, which makes host calls
     // Makes the request on `model` with `obj`, a fresh object of the host class.
     std::function<void(host::IDDDataModel& model, const Ptr<host::IKernel>&, const Ptr<host::IComponentModel>&,
                        const host::Object& obj)>
@@ -29,17 +28,6 @@ struct ItemRequest {
 };
 
 namespace detail {
-
-inline bool Built(const frame::VariableRow& row) {
-    return row.desc != nullptr;
-}
-inline bool Built(const frame::MethodRow&) {
-    return true;
-}
-template <class Obj>
-bool Built(const frame::Row<Obj>& row) {
-    return row.routine != &frame::Unbuilt<Obj>;
-}
 
 template <class Obj, class Result>
 using Member = Result (host::IDDDataModel::*)(Ptr<host::IKernel>, Ptr<host::IComponentModel>, std::string&, Ptr<Obj>&);
@@ -58,8 +46,8 @@ template <class Obj, class Rows>
 void Add(std::vector<ItemRequest>& out, Rows rows, const char* kind, const char* hostClass,
          Member<Obj, Ptr<Obj>> compute, Member<Obj, host::Bool16> validity = nullptr) {
     for (const auto& row : rows) {
-        out.push_back({kind, row.name, hostClass, false, Built(row), Maker<Obj>(row.name, compute)});
-        if (validity) out.push_back({kind, row.name, hostClass, true, false, Maker<Obj>(row.name, validity)});
+        out.push_back({kind, row.name, hostClass, false, Maker<Obj>(row.name, compute)});
+        if (validity) out.push_back({kind, row.name, hostClass, true, Maker<Obj>(row.name, validity)});
     }
 }
 

@@ -3,7 +3,7 @@
 // (every call, none skipped). Each must end with exactly that failure, make no call after it,
 // make the same calls before it as a request that succeeds, and release every host object it
 // made once the host lets go of what it handed over. Items and methods are taken from the
-// registries, so each item that a later change builds is swept too.
+// registries, so each item that a later change adds is swept too.
 //
 // A request is made again on one registered host rather than on a new host per failing call: a
 // request keeps nothing on the host but what the host hands back to it, which each making
@@ -229,8 +229,8 @@ TEST_P(EveryItem, EndsWithTheFailureOfAnyOfItsHostCalls) {
         const auto inBare = bare.For(r), inResolving = resolving.For(r);
         const auto clean = bare.sweeper.Clean(inBare);
         const auto other = resolving.sweeper.Clean(inResolving);
-        if (clean.empty() && other.empty()) {  // an item not built yet, or one that states no validity
-            EXPECT_FALSE(r.built) << r.What() << " is built but makes no host call";
+        if (clean.empty() && other.empty()) {  // an item that states no validity
+            EXPECT_TRUE(r.validity) << r.What() << " makes no host call";
             continue;
         }
         ++swept;
