@@ -163,7 +163,8 @@ int Show(Session& s, const Options& o) {
     if (o.json) {
         if (o.langGiven) object = ChooseLanguage(object, o.lang);
         Json out = {{"kind", KindName(item)}, {"name", item.name}, {"object", object}, {"log", r.log}};
-        std::cout << out.dump(2) << '\n';
+        // A host value is any bytes; what is not UTF-8 shows as U+FFFD rather than ending the run.
+        std::cout << out.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
     } else {
         for (const auto& set : s.settings) std::cout << "set " << set.name << " = " << set.value.Describe() << '\n';
         std::cout << item.name << " (" << KindName(item) << ")\n";
@@ -187,7 +188,7 @@ int Dump(Session& s, const Options&) {
             line["failure"] = {{"code", Hex(r.failure->Code())}, {"text", r.failure->Text()}};
             ++failures;
         }
-        std::cout << line.dump() << '\n';
+        std::cout << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
     }
     std::cout.flush();
     if (failures == 0) return 0;
