@@ -19,22 +19,34 @@ void Add(std::vector<Request>& out, std::span<const R> rows, std::int32_t kind, 
         for (auto m : members) out.push_back({r.name, kind, m});
 }
 
-template <class I>
-using Member = host::Ptr<I> (host::IDDDataModel::*)(host::Ptr<host::IKernel>, host::Ptr<host::IComponentModel>,
-                                                    std::string&, host::Ptr<I>&);
-
-template <class I, class F>
-void Call(memhost::Host& h, const Request& r, const Passed& p, F&& member) {
+// One Compute member on the item a request names, with what the host passes.
+template <class I, auto member>
+void Compute(memhost::Host& h, host::IDDDataModel& model, const Request& r, const Passed& p) {
     host::Ptr<I> obj;
     if (p.object) obj = std::dynamic_pointer_cast<I>(h.GetCore().Find(r.name, r.kind));
     std::string name = r.name;
-    member(p.kernel ? h.Kernel() : nullptr, p.componentModel ? h.ComponentModel() : nullptr, name, obj);
+    (void)(model.*member)(p.kernel ? h.Kernel() : nullptr, p.componentModel ? h.ComponentModel() : nullptr, name, obj);
 }
 
-template <class I>
-void Compute(memhost::Host& h, host::IDDDataModel& model, const Request& r, const Passed& p, Member<I> member) {
-    Call<I>(h, r, p, [&](auto k, auto cm, std::string& name, host::Ptr<I>& obj) { (model.*member)(k, cm, name, obj); });
-}
+using D = host::IDDDataModel;
+using Runner = void (*)(memhost::Host&, host::IDDDataModel&, const Request&, const Passed&);
+// By Request::Member.
+// clang-format off
+constexpr Runner kRunners[] = {
+    Compute<host::IVariable,         &D::ComputeVarAttrs>,
+    Compute<host::IVariable,         &D::ComputeVarType>,
+    Compute<host::IVariable,         &D::ComputeVarValidity>,
+    Compute<host::ICommand,          &D::ComputeCmdAttrs>,
+    Compute<host::ICollection,       &D::ComputeCollectionAttrs>,
+    Compute<host::IMenu,             &D::ComputeMenuAttrs>,
+    Compute<host::IEditDisplay,      &D::ComputeEditDisplayAttrs>,
+    Compute<host::IMethod,           &D::ComputeMethodAttrs>,
+    Compute<host::IMethod,           &D::ComputeMethodValidity>,
+    Compute<host::IUnitRelation,     &D::ComputeUnitSpecifier>,
+    Compute<host::IRefreshRelation,  &D::ComputeRefreshSpecifier>,
+    Compute<host::IItemArray,        &D::ComputeArrayAttrs>,
+};
+// clang-format on
 
 }  // namespace
 
@@ -56,50 +68,8 @@ const std::vector<Request>& Requests() {
 }
 
 bool Run(memhost::Host& h, host::IDDDataModel& model, const Request& r, const Passed& p) {
-    using host::IDDDataModel;
     try {
-        switch (r.member) {
-            case M::VarAttrs:
-                Compute<host::IVariable>(h, model, r, p, &IDDDataModel::ComputeVarAttrs);
-                break;
-            case M::VarType:
-                Compute<host::IVariable>(h, model, r, p, &IDDDataModel::ComputeVarType);
-                break;
-            case M::VarValidity:
-                Call<host::IVariable>(h, r, p, [&](auto k, auto cm, std::string& name, auto& obj) {
-                    model.ComputeVarValidity(k, cm, name, obj);
-                });
-                break;
-            case M::CmdAttrs:
-                Compute<host::ICommand>(h, model, r, p, &IDDDataModel::ComputeCmdAttrs);
-                break;
-            case M::CollectionAttrs:
-                Compute<host::ICollection>(h, model, r, p, &IDDDataModel::ComputeCollectionAttrs);
-                break;
-            case M::MenuAttrs:
-                Compute<host::IMenu>(h, model, r, p, &IDDDataModel::ComputeMenuAttrs);
-                break;
-            case M::EditDisplayAttrs:
-                Compute<host::IEditDisplay>(h, model, r, p, &IDDDataModel::ComputeEditDisplayAttrs);
-                break;
-            case M::MethodAttrs:
-                Compute<host::IMethod>(h, model, r, p, &IDDDataModel::ComputeMethodAttrs);
-                break;
-            case M::MethodValidity:
-                Call<host::IMethod>(h, r, p, [&](auto k, auto cm, std::string& name, auto& obj) {
-                    model.ComputeMethodValidity(k, cm, name, obj);
-                });
-                break;
-            case M::UnitSpecifier:
-                Compute<host::IUnitRelation>(h, model, r, p, &IDDDataModel::ComputeUnitSpecifier);
-                break;
-            case M::RefreshSpecifier:
-                Compute<host::IRefreshRelation>(h, model, r, p, &IDDDataModel::ComputeRefreshSpecifier);
-                break;
-            case M::ArrayAttrs:
-                Compute<host::IItemArray>(h, model, r, p, &IDDDataModel::ComputeArrayAttrs);
-                break;
-        }
+        kRunners[static_cast<std::size_t>(r.member)](h, model, r, p);
     } catch (const host::Failure&) {
         return true;
     }
