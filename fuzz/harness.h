@@ -60,8 +60,11 @@ std::size_t HostileItems(const std::uint8_t* data, std::size_t size);
 // answers 1 rather than True), the prompt at which the operator aborts (0: none), the builtin
 // from whose n-th call on the context reports the run aborted (0: none) and n, then the answers
 // to prompts, the response codes of commands and the values of variables, in the order the run
-// asks for them. When they are used up, a prompt is the operator's cancel and a second one fails;
-// responses are 0 and values those the host holds.
+// asks for them. An answer is a byte: 0xFF cancels, 0xF0 and up take a value of any subtype after
+// it, any other acknowledges, chooses that position (modulo one past the last option) or enters
+// that small number. A response is 0 for a byte below 0x80, else the next byte. When the bytes
+// are used up, a prompt is the operator's cancel and a second one fails; responses are 0 and
+// values those the host holds.
 struct MethodOutcome {
     bool failed = false;
     bool aborted = false;

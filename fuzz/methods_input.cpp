@@ -1,4 +1,5 @@
 // (b) Every method run against a context whose answers, responses, values and aborts are hostile.
+#include <algorithm>
 #include <memory>
 
 #include "frame/dd_data_model.h"
@@ -14,6 +15,33 @@ const std::vector<std::string>& AbortableBuiltins() {
         "PutFloatValue", "GetFloatValue", "GetIntValue",    "AddAbortMethod", "AbortMethods"};
     return builtins;
 }
+
+namespace {
+
+constexpr std::uint8_t kCancel = 0xFF;    // an answer byte: the operator cancels
+constexpr std::uint8_t kAnyValue = 0xF0;  // an answer byte from here up: any value follows
+
+// The operator's answer to one prompt, read from the input. Most bytes answer as a person would
+// (a prompt acknowledged, a position among the options, a small number); the top ones cancel or
+// give a value of any subtype, so that the run goes deep and still meets every answer.
+host::Variant Answer(Decisions& d, const std::string& op, const std::string& options, const host::Object& object) {
+    const std::uint8_t b = d.Byte();
+    if (b == kCancel) return {};
+    if (b >= kAnyValue) return d.Value(host::Variant(), object);
+    if (op == "Acknowledge" || op == "Delay") return host::Variant::Boolean(true);
+    if (op == "SelectFromList") {
+        const auto count = static_cast<std::uint8_t>(std::count(options.begin(), options.end(), ';') + 1);
+        return host::Variant::Long(b % (count + 1));  // one past the last option too
+    }
+    return host::Variant::Integer(static_cast<std::int8_t>(b));
+}
+
+// A response code: 0 for most bytes, otherwise the next byte, any code at all.
+std::uint8_t Response(Decisions& d) {
+    return d.Byte() < 0x80 ? 0 : d.Byte();
+}
+
+}  // namespace
 
 MethodOutcome HostileMethod(const std::uint8_t* data, std::size_t size) {
     Decisions d(data, size);
@@ -39,13 +67,13 @@ MethodOutcome HostileMethod(const std::uint8_t* data, std::size_t size) {
     // Every prompt takes the next answer; once they are used up the operator has gone, as in a
     // scripted run: the first prompt after that is a cancel, the next one fails.
     bool gone = false;
-    script.ask = [&](const std::string& op, const std::string&, const std::string&) -> host::Variant {
-        if (!d.Empty()) return d.Value(host::Variant(), h.Kernel());
+    script.ask = [&](const std::string& op, const std::string&, const std::string& options) -> host::Variant {
+        if (!d.Empty()) return Answer(d, op, options, h.Kernel());
         if (gone) throw host::Failure(host::kFail, "no answer left for " + op);
         gone = true;
         return {};
     };
-    script.respond = [&](std::int32_t) { return d.Byte(); };
+    script.respond = [&](std::int32_t) { return Response(d); };
     h.Log().SetValueSource(
         [&](const std::string&, const host::Variant& held) { return d.Empty() ? held : d.Value(held, h.Kernel()); });
 

@@ -64,8 +64,13 @@ TEST(HostileValues, EveryRequestSurvivesEachEdgeValueOfEverySubtype) {
             if (fuzz::Run(a.h, *a.model, r)) ++failed;
             a.h.Log().Clear();
         }
-        // Texts and objects cannot stand for a number: some requests end with a failure, never all.
-        EXPECT_LT(failed, fuzz::Requests().size());
+        // A number of any size is compared or shown, never refused; Null, text and objects cannot
+        // stand for a number or a text everywhere, so some requests end with a failure, never all.
+        if (value.IsNumeric()) {
+            EXPECT_EQ(failed, 0u);
+        } else {
+            EXPECT_LT(failed, fuzz::Requests().size());
+        }
     }
 }
 
