@@ -50,9 +50,10 @@ bool Run(memhost::Host& h, host::IDDDataModel& model, const Request& r, const Pa
 
 // (a) Input: an item name ended by a zero byte (none: every request in turn; a name of no item
 // is asked of every member), a byte choosing among the item's Compute members, a byte of flags
-// (bits 0-2: no Kernel, no ComponentModel, no Obj; bits 4-5: how many objects go missing), a
-// two-byte position for each missing object (the n-th object that the request's host calls hand
-// back, from 1), then the values: every value a variable hands out is read from them, again from
+// (bits 0-2: no Kernel, no ComponentModel, no Obj; bit 3: registration counts too; bits 4-5: how
+// many objects go missing), a two-byte position for each missing object (the n-th object that
+// the host calls of registration, with bit 3, and of each request hand back, counted from 1 in
+// each), then the values: every value a variable hands out is read from them, again from
 // the first when they are used up. Returns the number of requests that failed.
 std::size_t HostileItems(const std::uint8_t* data, std::size_t size);
 

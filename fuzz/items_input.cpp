@@ -108,9 +108,6 @@ std::size_t HostileItems(const std::uint8_t* data, std::size_t size) {
     memhost::Host h;
     auto model = std::make_shared<frame::DDDataModel>();
     h.SetModel(model);
-    h.RegisterAll();
-    h.Log().Clear();
-
     std::size_t handedBack = 0;
     h.Log().SetValueSource([&](const std::string&, const host::Variant& held) {
         if (values.Empty()) values.Rewind();
@@ -118,6 +115,19 @@ std::size_t HostileItems(const std::uint8_t* data, std::size_t size) {
         return values.Value(held, h.Kernel());
     });
     h.Log().SetMissingObjects([&](const memhost::Call&) { return missing.contains(++handedBack); });
+    if (flags & 8) {
+        // The host registers the items itself, and the objects it hands back to the eight Init
+        // members may be missing too: what registered before a failure stays, the rest is unknown.
+        try {
+            for (auto init : {&D::InitVariables, &D::InitCommands, &D::InitCollections, &D::InitMenus,
+                              &D::InitEditDisplays, &D::InitMethods, &D::InitRelations, &D::InitArrays})
+                (model.get()->*init)(h.ComponentModel(), h.commandList, h.relationList);
+        } catch (const host::Failure&) {
+        }
+    } else {
+        h.RegisterAll();
+    }
+    h.Log().Clear();
 
     std::size_t failures = 0;
     for (const auto& r : requests) {

@@ -95,4 +95,19 @@ TEST(MissingObjects, EachObjectARequestIsHandedMayBeMissing) {
     EXPECT_GT(runs, fuzz::Requests().size());
 }
 
+// Registration gets four objects back for each item (its object, its reference, the container,
+// the object's generic view): the one that is missing ends the Init member with a failure, and
+// the items registered before it stay.
+TEST(MissingObjects, RegistrationEndsAtTheMissingObjectAndKeepsWhatCameBefore) {
+    for (std::size_t missingAt = 1; missingAt <= 12; ++missingAt) {
+        SCOPED_TRACE(missingAt);
+        memhost::Host h;
+        frame::DDDataModel model;
+        std::size_t handedBack = 0;
+        h.Log().SetMissingObjects([&](const memhost::Call&) { return ++handedBack == missingAt; });
+        EXPECT_THROW(model.InitCommands(h.ComponentModel(), h.commandList, h.relationList), host::Failure);
+        EXPECT_EQ(h.Items().items.size(), (missingAt - 1) / 4);
+    }
+}
+
 }  // namespace
