@@ -4,11 +4,13 @@
 #include "items/device/device_settings.h"
 #include "items/device/device_variable_status.h"
 #include "items/device/device_variables.h"
+#include "items/device/display_diagnostics.h"
 #include "items/device/loop_range.h"
 #include "items/device/pressure.h"
 #include "items/device/pressure_trim_alerts.h"
 #include "items/device/refresh_relations.h"
 #include "items/device/scaled_values.h"
+#include "items/device/scaled_variable.h"
 #include "items/device/temperature.h"
 #include "items/universal/commands.h"
 #include "items/universal/common_tables.h"
@@ -197,41 +199,41 @@ const VariableRow kVariables[] = {
     {"model_number_1", &items::model_number_1},
     {"model_number_2", &items::model_number_2},
     {"model_number_3", &items::model_number_3},
-    {"ao_low_flow_cutoff", nullptr},
-    {"ao_low_flow_cutoff_mode", nullptr},
-    {"scaled_transfer_function", nullptr},
-    {"scaled_transfer_function_ext_local", nullptr},
-    {"scaled_units_string_star", nullptr},
-    {"scaled_units_string_short", nullptr},
-    {"scaled_units_string_long", nullptr},
-    {"scaled_index", nullptr},
-    {"scaled_max_index", nullptr},
-    {"scaled_index_used", nullptr},
-    {"scaled_point_x_1", nullptr},
-    {"scaled_point_x_2", nullptr},
-    {"scaled_point_y_1", nullptr},
-    {"scaled_point_y_2", nullptr},
-    {"scaled_offset", nullptr},
-    {"scaled_low_flow_cutoff", nullptr},
-    {"scaled_low_flow_cutoff_mode", nullptr},
-    {"lcd_display_codes", nullptr},
-    {"external_buttons_assigment", nullptr},
-    {"power_advisory_diagnostic_notification", nullptr},
-    {"cleared_diagnostic_events", nullptr},
-    {"power_consumption_diagnostic_mode", nullptr},
-    {"loop_resistance_previous", nullptr},
-    {"loop_resistance_last", nullptr},
-    {"supply_voltage_last", nullptr},
-    {"supply_voltage_previous", nullptr},
-    {"terminal_voltage", nullptr},
-    {"terminal_voltage_deviation", nullptr},
-    {"minimum_terminal_voltage_deviation_limit", nullptr},
-    {"maximum_terminal_voltage_deviation_limit", nullptr},
-    {"operating_region_configuration_mode", nullptr},
-    {"alerts_device_configuration", nullptr},
-    {"power_advisory_device_configuration", nullptr},
-    {"display_language_device_configuration", nullptr},
-    {"power_consumption_device_configuration", nullptr},
+    {"ao_low_flow_cutoff", &items::ao_low_flow_cutoff},
+    {"ao_low_flow_cutoff_mode", &items::ao_low_flow_cutoff_mode},
+    {"scaled_transfer_function", &items::scaled_transfer_function},
+    {"scaled_transfer_function_ext_local", &items::scaled_transfer_function_ext_local},
+    {"scaled_units_string_star", &items::scaled_units_string_star},
+    {"scaled_units_string_short", &items::scaled_units_string_short},
+    {"scaled_units_string_long", &items::scaled_units_string_long},
+    {"scaled_index", &items::scaled_index},
+    {"scaled_max_index", &items::scaled_max_index},
+    {"scaled_index_used", &items::scaled_index_used},
+    {"scaled_point_x_1", &items::scaled_point_x_1},
+    {"scaled_point_x_2", &items::scaled_point_x_2},
+    {"scaled_point_y_1", &items::scaled_point_y_1},
+    {"scaled_point_y_2", &items::scaled_point_y_2},
+    {"scaled_offset", &items::scaled_offset},
+    {"scaled_low_flow_cutoff", &items::scaled_low_flow_cutoff},
+    {"scaled_low_flow_cutoff_mode", &items::scaled_low_flow_cutoff_mode},
+    {"lcd_display_codes", &items::lcd_display_codes},
+    {"external_buttons_assigment", &items::external_buttons_assigment},
+    {"power_advisory_diagnostic_notification", &items::power_advisory_diagnostic_notification},
+    {"cleared_diagnostic_events", &items::cleared_diagnostic_events},
+    {"power_consumption_diagnostic_mode", &items::power_consumption_diagnostic_mode},
+    {"loop_resistance_previous", &items::loop_resistance_previous},
+    {"loop_resistance_last", &items::loop_resistance_last},
+    {"supply_voltage_last", &items::supply_voltage_last},
+    {"supply_voltage_previous", &items::supply_voltage_previous},
+    {"terminal_voltage", &items::terminal_voltage},
+    {"terminal_voltage_deviation", &items::terminal_voltage_deviation},
+    {"minimum_terminal_voltage_deviation_limit", &items::minimum_terminal_voltage_deviation_limit},
+    {"maximum_terminal_voltage_deviation_limit", &items::maximum_terminal_voltage_deviation_limit},
+    {"operating_region_configuration_mode", &items::operating_region_configuration_mode},
+    {"alerts_device_configuration", &items::alerts_device_configuration},
+    {"power_advisory_device_configuration", &items::power_advisory_device_configuration},
+    {"display_language_device_configuration", &items::display_language_device_configuration},
+    {"power_consumption_device_configuration", &items::power_consumption_device_configuration},
 };
 
 // Commands, in registration order (and so in the order of CommandList).
@@ -296,33 +298,33 @@ const Row<host::ICommand> kCommands[] = {
     {"write_model_number_2", recipes::CommandRoutine<items::write_model_number_2>},
     {"read_model_number_3", recipes::CommandRoutine<items::read_model_number_3>},
     {"write_model_number_3", recipes::CommandRoutine<items::write_model_number_3>},
-    {"read_ao_low_flow_cutoff", Unbuilt<host::ICommand>},
-    {"write_ao_low_flow_cutoff", Unbuilt<host::ICommand>},
-    {"write_scaled_transfer_function", Unbuilt<host::ICommand>},
-    {"read_scaled_data", Unbuilt<host::ICommand>},
-    {"write_scaled_string", Unbuilt<host::ICommand>},
-    {"write_scaled_data_pair", Unbuilt<host::ICommand>},
-    {"scaled_data_pair", Unbuilt<host::ICommand>},
-    {"write_scaled_offset", Unbuilt<host::ICommand>},
-    {"read_scaled_offset", Unbuilt<host::ICommand>},
-    {"write_scaled_low_flow_cutoff", Unbuilt<host::ICommand>},
-    {"read_scaled_low_flow_cutoff", Unbuilt<host::ICommand>},
-    {"write_scaled_low_flow_cutoff_mode", Unbuilt<host::ICommand>},
-    {"read_additional_static_data", Unbuilt<host::ICommand>},
-    {"write_lcd_display_code", Unbuilt<host::ICommand>},
-    {"write_loi_password_protection", Unbuilt<host::ICommand>},
-    {"read_selectable_notification_codes", Unbuilt<host::ICommand>},
-    {"write_selectable_notification_codes", Unbuilt<host::ICommand>},
-    {"clear_notification", Unbuilt<host::ICommand>},
-    {"read_power_consumption_diagnostic_mode", Unbuilt<host::ICommand>},
-    {"write_power_consumption_diagnostic_mode", Unbuilt<host::ICommand>},
-    {"enter_off_line_loop_characterization_mode", Unbuilt<host::ICommand>},
-    {"cmd_read_loop_baselines", Unbuilt<host::ICommand>},
-    {"read_loop_diagnostics_values", Unbuilt<host::ICommand>},
-    {"read_terminal_voltage_deviation", Unbuilt<host::ICommand>},
-    {"write_terminal_voltage_deviation", Unbuilt<host::ICommand>},
-    {"read_terminal_voltage_deviation_limits", Unbuilt<host::ICommand>},
-    {"read_transmitter_features", Unbuilt<host::ICommand>},
+    {"read_ao_low_flow_cutoff", recipes::CommandRoutine<items::read_ao_low_flow_cutoff>},
+    {"write_ao_low_flow_cutoff", recipes::CommandRoutine<items::write_ao_low_flow_cutoff>},
+    {"write_scaled_transfer_function", recipes::CommandRoutine<items::write_scaled_transfer_function>},
+    {"read_scaled_data", recipes::CommandRoutine<items::read_scaled_data>},
+    {"write_scaled_string", recipes::CommandRoutine<items::write_scaled_string>},
+    {"write_scaled_data_pair", recipes::CommandRoutine<items::write_scaled_data_pair>},
+    {"scaled_data_pair", recipes::CommandRoutine<items::scaled_data_pair>},
+    {"write_scaled_offset", recipes::CommandRoutine<items::write_scaled_offset>},
+    {"read_scaled_offset", recipes::CommandRoutine<items::read_scaled_offset>},
+    {"write_scaled_low_flow_cutoff", recipes::CommandRoutine<items::write_scaled_low_flow_cutoff>},
+    {"read_scaled_low_flow_cutoff", recipes::CommandRoutine<items::read_scaled_low_flow_cutoff>},
+    {"write_scaled_low_flow_cutoff_mode", recipes::CommandRoutine<items::write_scaled_low_flow_cutoff_mode>},
+    {"read_additional_static_data", recipes::CommandRoutine<items::read_additional_static_data>},
+    {"write_lcd_display_code", recipes::CommandRoutine<items::write_lcd_display_code>},
+    {"write_loi_password_protection", recipes::CommandRoutine<items::write_loi_password_protection>},
+    {"read_selectable_notification_codes", recipes::CommandRoutine<items::read_selectable_notification_codes>},
+    {"write_selectable_notification_codes", recipes::CommandRoutine<items::write_selectable_notification_codes>},
+    {"clear_notification", recipes::CommandRoutine<items::clear_notification>},
+    {"read_power_consumption_diagnostic_mode", recipes::CommandRoutine<items::read_power_consumption_diagnostic_mode>},
+    {"write_power_consumption_diagnostic_mode", recipes::CommandRoutine<items::write_power_consumption_diagnostic_mode>},
+    {"enter_off_line_loop_characterization_mode", recipes::CommandRoutine<items::enter_off_line_loop_characterization_mode>},
+    {"cmd_read_loop_baselines", recipes::CommandRoutine<items::cmd_read_loop_baselines>},
+    {"read_loop_diagnostics_values", recipes::CommandRoutine<items::read_loop_diagnostics_values>},
+    {"read_terminal_voltage_deviation", recipes::CommandRoutine<items::read_terminal_voltage_deviation>},
+    {"write_terminal_voltage_deviation", recipes::CommandRoutine<items::write_terminal_voltage_deviation>},
+    {"read_terminal_voltage_deviation_limits", recipes::CommandRoutine<items::read_terminal_voltage_deviation_limits>},
+    {"read_transmitter_features", recipes::CommandRoutine<items::read_transmitter_features>},
 };
 
 const Row<host::IMenu> kMenus[] = {
@@ -437,8 +439,8 @@ const Row<host::IUnitRelation> kUnitRelations[] = {
 
 const Row<host::IRefreshRelation> kRefreshRelations[] = {
     {"pv_mapping_tf_refresh", recipes::RefreshRelationRoutine<items::pv_mapping_tf_refresh>},
-    {"scaled_units_string_short_refresh", Unbuilt<host::IRefreshRelation>},
-    {"scaled_units_string_refresh", Unbuilt<host::IRefreshRelation>},
+    {"scaled_units_string_short_refresh", recipes::RefreshRelationRoutine<items::scaled_units_string_short_refresh>},
+    {"scaled_units_string_refresh", recipes::RefreshRelationRoutine<items::scaled_units_string_refresh>},
 };
 
 const Row<host::IItemArray> kArrays[] = {
@@ -451,7 +453,7 @@ const Row<host::IItemArray> kArrays[] = {
     {"burstVariables", recipes::ArrayRoutine<items::burstVariables>},
     {"factory_protection_array", recipes::ArrayRoutine<items::factory_protection_array>},
     {"loop_warning_variables", recipes::ArrayRoutine<items::loop_warning_variables>},
-    {"scaled_data_points", Unbuilt<host::IItemArray>},
+    {"scaled_data_points", recipes::ArrayRoutine<items::scaled_data_points>},
 };
 
 const Row<host::ICollection> kCollections[] = {
@@ -467,8 +469,8 @@ const Row<host::ICollection> kCollections[] = {
     {"devScaled", recipes::CollectionRoutine<items::devScaled>},
     {"devPercentRange", recipes::CollectionRoutine<items::devPercentRange>},
     {"devAO", recipes::CollectionRoutine<items::devAO>},
-    {"scaled_point_1", Unbuilt<host::ICollection>},
-    {"scaled_point_2", Unbuilt<host::ICollection>},
+    {"scaled_point_1", recipes::CollectionRoutine<items::scaled_point_1>},
+    {"scaled_point_2", recipes::CollectionRoutine<items::scaled_point_2>},
 };
 
 // clang-format on

@@ -24,20 +24,13 @@ using ItemRoutine = Ptr<Obj> (*)(Kernel, Model, Ptr<Obj>&);
 // A method body: works on the caller's own Name, Obj and InAbort.
 using MethodBody = void (*)(Kernel, Model, std::string& name, Ptr<host::IDDItem>& obj, host::Bool16& inAbort);
 
-// Until an item's own routine is built, a request for it leaves Obj as it came.
-template <class Obj>
-Ptr<Obj> Unbuilt(Kernel, Model, Ptr<Obj>& obj) {
-    return obj;
-}
-inline void UnbuiltBody(Kernel, Model, std::string&, Ptr<host::IDDItem>&, host::Bool16&) {}
-
 template <class Obj>
 struct Row {
     const char* name;
     ItemRoutine<Obj> routine;
 };
 
-// A variable is a row of its description; null until the variable is built.
+// A variable is a row of its description.
 struct VariableRow {
     const char* name;
     const recipes::VarDesc* desc;

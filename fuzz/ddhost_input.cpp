@@ -7,6 +7,9 @@
 #include "ddhost/items.h"
 #include "ddhost/layout.h"
 #include "ddhost/menu.h"
+#include "ddhost/names.h"
+#include "ddhost/output.h"
+#include "ddhost/unresolved.h"
 #include "ddhost/values.h"
 #include "frame/dd_data_model.h"
 #include "fuzz/harness.h"
@@ -57,6 +60,8 @@ bool DdhostInput(const std::uint8_t* data, std::size_t size) {
     h.SetModel(model);
     h.RegisterAll();
     const auto items = ddhost::RegisteredItems(h);
+    std::vector<std::string> names;
+    for (const auto& item : items) names.push_back(item.name);
     for (const auto& s : settings)
         for (const auto& item : items)
             if (item.name == s.name && item.kind == host::kVariableKind) h.SetValue(s.name, s.value);
@@ -67,14 +72,19 @@ bool DdhostInput(const std::uint8_t* data, std::size_t size) {
     for (const auto& item : items) {
         if (item.name != name) continue;
         registered = true;
-        auto r = ddhost::Compute(h, model, item);
-        ddhost::PrintReadable(out, ddhost::ChooseLanguage(memhost::ObjectJson(r.object), lang), 2);
+        // show and show --json, with the references that did not resolve explained.
+        const auto r = ddhost::Compute(h, model, item);
+        const auto unresolved = ddhost::FindUnresolved(h, model, item, r);
+        ddhost::PrintRequest(out, item, r, unresolved, settings, lang);
+        out << ddhost::JsonText(ddhost::RequestJson(item, r, unresolved, settings, {}), 2);
         if (item.kind == host::kMenuKind || item.kind == host::kEditDisplayKind)
             (void)ddhost::PrintMenuTree(out, h, model, item, lang);
     }
     if (registered) return true;
 
-    // A name of no item leaves the host alone, whatever kind it is asked as.
+    // A name of no item: the names a person most likely meant, and the host left alone whatever
+    // kind the name is asked as.
+    (void)ddhost::ClosestNames(name, names);
     h.Log().Clear();
     for (const auto& kind : ddhost::Kinds()) (void)ddhost::Compute(h, model, {name, kind.code});
     return h.Log().Calls().empty();

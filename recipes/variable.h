@@ -27,6 +27,9 @@ inline constexpr Group kClassLabelHelpHandlingType[] = {Class, Label, Help, Hand
 inline constexpr Group kClassType[] = {Class, Type};
 inline constexpr Group kLabelHelpClassType[] = {Label, Help, Class, Type};
 inline constexpr Group kValidityLabelHelpClassHandlingType[] = {Validity, Label, Help, Class, Handling, Type};
+inline constexpr Group kValidityLabelHelpClassHandlingTypeUnit[] = {Validity, Label, Help,        Class,
+                                                                    Handling, Type,  ConstantUnit};
+inline constexpr Group kValidityLabelClassHandlingTypeUnit[] = {Validity, Label, Class, Handling, Type, ConstantUnit};
 inline constexpr Group kLabelHelpClassTypeHandling[] = {Label, Help, Class, Type, Handling};
 inline constexpr Group kLabelClassHandlingType[] = {Label, Class, Handling, Type};
 inline constexpr Group kClassHandlingType[] = {Class, Handling, Type};

@@ -30,6 +30,9 @@ inline constexpr ResponseCodeDesc kSensorIncompatible{9, host::kDataEntryError, 
 inline constexpr ResponseCodeDesc kBadFactoryData{13, host::kMiscError, "Bad Factory Data"};
 inline constexpr ResponseCodeDesc kCommandNotImplemented{64, host::kModeError, "Command not implemented"};
 
+// The list of a command whose only code is success.
+inline constexpr ResponseCodeDesc kNoSpecificErrorOnly[] = {rc::kNoSpecificError};
+
 // clang-format on
 
 }  // namespace items::device_rc

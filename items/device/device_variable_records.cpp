@@ -3,6 +3,7 @@
 // the record of the scaled variable (code 2), whose variables are items of their own. Every
 // record opens with the twelve members of a device-variable record; a member for which the
 // device variable has no variable of its own names a placeholder.
+#include "items/device/device_variable_rows.h"
 #include "items/device/device_variables.h"
 
 namespace items {
@@ -17,17 +18,9 @@ namespace {
 constexpr std::int32_t kDevice[] = {host::kDevice};
 constexpr std::int32_t kDeviceDynamic[] = {host::kDevice, host::kDynamic};
 
-// A sensor limit of the percent of range: class first, read only, the default formats.
+// A sensor limit of the percent of range: reported by the device, the default formats.
 constexpr VarDesc PercentLimit(std::string_view name, std::string_view label, std::string_view help) {
-    return {
-        .name = name,
-        .order = order::kClassLabelHelpHandlingType,
-        .label = label,
-        .help = help,
-        .classFlags = kDevice,
-        .handling = Handling::Read,
-        .typeCode = host::kFloat,
-    };
+    return rows::DeviceReported(name, label, help, host::kFloat);
 }
 
 // A unit code with one value: class first, an empty label, no help and no handling.

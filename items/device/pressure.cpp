@@ -1,5 +1,6 @@
 // The pressure measurement: the measured pressure, its sensor limits and minimum span, whose
 // formats follow the sensor module and the pressure unit, and the damping.
+#include "items/device/device_variable_rows.h"
 #include "items/device/pressure.h"
 
 namespace items {
@@ -14,19 +15,12 @@ namespace {
 constexpr std::int32_t kDevice[] = {host::kDevice};
 constexpr std::int32_t kDeviceDynamic[] = {host::kDevice, host::kDynamic};
 
-// A sensor limit or the minimum span: class first, read only, formats from the table.
+// A sensor limit or the minimum span: reported by the device, formats from the table.
 constexpr VarDesc SensorLimit(std::string_view name, std::string_view label, std::string_view help) {
-    return {
-        .name = name,
-        .order = order::kClassLabelHelpHandlingType,
-        .label = label,
-        .help = help,
-        .classFlags = kDevice,
-        .handling = Handling::Read,
-        .typeCode = host::kFloat,
-        .displayFrom = ChoosePressureFormat,
-        .editFrom = ChoosePressureFormat,
-    };
+    auto d = rows::DeviceReported(name, label, help, host::kFloat);
+    d.displayFrom = ChoosePressureFormat;
+    d.editFrom = ChoosePressureFormat;
+    return d;
 }
 
 // The variables whose values are given in the unit that pressure_units holds.

@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -151,9 +153,10 @@ TEST_F(DdhostInProcess, DumpComputesEveryItemAsOneJsonObjectPerLine) {
         }
     }
     EXPECT_GE(indexVariables, 14u);  // the thirteen of the standard libraries and device_variable_alert_code
-    // A failure of the component on one item is reported in its line and in the exit status,
-    // and the dump goes on with the next item.
-    EXPECT_EQ(r.code, anyFailure ? 1 : 0) << r.err;
+    // A failure of the component on one item would be reported in its line and in the exit status,
+    // and the dump would go on with the next item; on a fresh host every item computes.
+    EXPECT_FALSE(anyFailure) << r.err;
+    EXPECT_EQ(r.code, 0) << r.err;
 }
 
 // ---- show and trace --------------------------------------------------------------------------
@@ -186,8 +189,8 @@ TEST(DdhostShow, ReadableLayoutNamesTheItemAndItsAttributes) {
     EXPECT_EQ(lines.front(), "manufacturer_id (variable)");
     EXPECT_THAT(r.out, HasSubstr("\n  Label: \"Manufacturer\"\n"));
     EXPECT_THAT(r.out, HasSubstr("\n  Reference: manufacturer_id (variable)\n"));
-    EXPECT_THAT(r.out, HasSubstr("\n    TypeCode: 4\n"));
-    EXPECT_THAT(r.out, HasSubstr("Description: \"Quellmark\""));
+    EXPECT_THAT(r.out, HasSubstr("\n    TypeCode: 4 (ENUMERATED)\n"));
+    EXPECT_THAT(r.out, HasSubstr("\n      38   \"Quellmark\"\n"));
 }
 
 TEST(DdhostShow, OneLanguageOfEveryMultilingualText) {
@@ -196,10 +199,11 @@ TEST(DdhostShow, OneLanguageOfEveryMultilingualText) {
         std::string present, absent;
     };
     const std::vector<Case> cases = {
-        {{}, "Description: \"degC\"", "|fr|"},
-        {{"--lang", "fr"}, "Help: \"Degr?s Celsius\"", "Degrees Celsius"},
-        {{"--lang", "de"}, "Help: \"Grad Celsius\"", "|kt|"},
-        {{"--lang", "kt"}, "Description: \".b.degC.e.\"", "Degrees Celsius"},
+        {{}, "  \"degC\"  ", "|fr|"},
+        {{"--lang", "fr"}, "  \"Degr?s Celsius\"\n", "Degrees Celsius"},
+        {{"--lang", "de"}, "  \"Grad Celsius\"\n", "|kt|"},
+        {{"--lang", "kt"}, "  \".b.degC.e.\"  ", "Degrees Celsius"},
+        {{"--lang", "KT"}, "  \".b.degC.e.\"  ", "Degrees Celsius"},
         // JSON keeps whole texts unless a language is asked for.
         {{"--json"}, R"("Description": "degC|fr|°C|de|°C|kt|.b.degC.e.")", "\"Description\": \"degC\""},
         {{"--json", "--lang", "de"}, R"("Help": "Grad Celsius")", "|de|"},
@@ -269,6 +273,132 @@ TEST(DdhostShow, ConditionalFormatsFollowTheValuesSet) {
     }
 }
 
+// Codes show their names from the host contract beside the number; masks and bit values show
+// their bits as well. Class flag 0 has no name.
+TEST(DdhostShow, CodesShowTheirMeaningsAndMasksTheirBits) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"units_code", "    TypeCode: 4 (ENUMERATED)"},
+        {"pressure_value", "    TypeCode: 0 (FLOAT)"},
+        {"device_specific_status_0", "  Class: [8 (DEVICE), 9 (DYNAMIC), 10 (DIAGNOSTIC)]"},
+        {"pressure_data_quality", "  Class: [0, 9 (DYNAMIC)]"},
+        {"device_status", "    MaxBitValue: 128 (0x80)"},
+        {"read_unique_identifier", "  Operation: 0 (READ)"},
+        {"write_pv_units", "  Operation: 1 (WRITE)"},
+        {"read_unique_identifier_with_tag", "  Operation: 2 (COMMAND)"},
+        {"read_unique_identifier", "        - Kind: 0 (CONSTANT)"},
+        {"read_unique_identifier", "        - Kind: 1 (REFERENCE)"},
+        {"read_unique_identifier", "          Mask: 248 (0xF8)"},
+        {"read_unique_identifier", "          Mask: 7 (0x07)"},
+        {"write_pv_units", "      Type: 0 (SUCCESS)"},
+        {"write_pv_units", "      Type: 3 (DATA_ENTRY_ERROR)"},
+    };
+    std::map<std::string, Result> shown;
+    for (const auto& [item, line] : cases) {
+        if (!shown.contains(item)) shown[item] = Ddhost({"show", item});
+        const auto& r = shown[item];
+        ASSERT_EQ(r.code, 0) << item << ": " << r.err;
+        EXPECT_THAT(r.Lines(), ::testing::Contains(line)) << item;
+    }
+}
+
+// The lines of a shown enumeration table: those under `heading` that are indented further.
+std::vector<std::string> TableLines(const Result& r, const std::string& heading) {
+    std::vector<std::string> out;
+    bool in = false;
+    for (const auto& line : r.Lines()) {
+        if (in && !line.starts_with(std::string(heading.find_first_not_of(' ') + 2, ' '))) break;
+        if (in) out.push_back(line);
+        if (line == heading) in = true;
+    }
+    return out;
+}
+
+// Long tables stay readable: one line per entry, the value, the description, the help when
+// there is one; a bit shows its status record on its line.
+TEST_F(DdhostInProcess, EachEnumerationEntryIsOneLine) {
+    struct Case {
+        std::string item, heading, pattern;  // every line of the table matches the pattern
+        std::vector<std::string> lines;      // lines of the table, as patterns
+    };
+    const std::vector<Case> cases = {
+        {"units_code",
+         "    EnumValues:",
+         R"(      [0-9]+ +"[^"]*"( +"[^"]*")?)",
+         {R"(      32 +"degC" +"Degrees Celsius")", R"(      1 +"inH2O" +"Inches of Water at 68 Degrees Fahrenheit")"}},
+        {"company_identification_code", "    EnumValues:", R"(      [0-9]+ +"[^"]*")", {R"(      1 +"Acromag")"}},
+        {"device_status",
+         "    BitEnumValues:",
+         R"(      [0-9]+ \(0x[0-9A-F]{2}\) +"[^"]*" +\[.*\])",
+         {R"(      8 \(0x08\) +"Analog Output Fixed" +\[output 2 \(ANALOG_OUTPUT\) manual good\])",
+          R"(      1 \(0x01\) +"Primary Variable Out of Limits" +\[output 0 \(DYNAMIC_VARIABLE\) auto bad\])",
+          R"(      64 \(0x40\) +"Configuration Changed" +\[status 5 \(MISC\), 15 \(IGNORE_IN_TEMPORARY_MASTER\)\])"}},
+    };
+    for (const auto& c : cases) {
+        const auto r = Ddhost({"show", c.item});
+        ASSERT_EQ(r.code, 0) << r.err;
+        const auto table = TableLines(r, c.heading);
+        auto type = std::dynamic_pointer_cast<memhost::VariableType>(ComputeVariable(c.item)->type);
+        EXPECT_EQ(table.size(), type->enumValues.size() + type->bitEnumValues.size()) << c.item;
+        for (const auto& line : table) EXPECT_THAT(line, ::testing::MatchesRegex(c.pattern)) << c.item;
+        for (const auto& expected : c.lines)
+            EXPECT_THAT(table, ::testing::Contains(::testing::MatchesRegex(expected))) << c.item;
+    }
+}
+
+// The lines that a request's unresolved references wrote to the error log are followed by the
+// entry they were for, the expression and why it named nothing.
+TEST(DdhostShow, AReferenceThatDidNotResolveShowsItsExpressionAndWhyBesideItsLogLines) {
+    // The line after the last of `logLine` in r's output.
+    const auto after = [](const Result& r, const std::string& logLine) {
+        const auto lines = r.Lines();
+        const auto last = std::find(lines.rbegin(), lines.rend(), "  " + logLine);
+        return last == lines.rend() || last == lines.rbegin() ? std::string() : *std::prev(last);
+    };
+    const std::string univ = R"(00\\02\\0502\\Univ5_2.ddl: )";
+    const std::string main =
+        "C:/FDT_DTM_files/divisions/quellmark_measurement/pressure/hart/K4T7/9.2/src/"
+        "5a1d_0902_0a02_main.dd:";
+    const std::string nothing = ": reference evaluates to Nothing";
+
+    const auto command =
+        Ddhost({"show", "read_dynamic_variables_and_pv_current", "--set", "secondary_variable_code=77"});
+    ASSERT_EQ(command.code, 0) << command.err;
+    EXPECT_EQ(after(command, univ + "415,106" + nothing),
+              "    for Transactions[0].Reply[4], deviceVariables[primary_variable_code].DIGITAL_VALUE: "
+              "primary_variable_code is Empty, which selects no item in deviceVariables");
+    EXPECT_EQ(after(command, univ + "415, 52" + nothing),
+              "    for Transactions[0].Reply[3], deviceVariables[primary_variable_code].DIGITAL_UNITS: "
+              "primary_variable_code is Empty, which selects no item in deviceVariables");
+    EXPECT_EQ(after(command, univ + "416,110" + nothing),
+              "    for Transactions[0].Reply[6], deviceVariables[secondary_variable_code].DIGITAL_VALUE: "
+              "secondary_variable_code is 77:Integer, which selects no item in deviceVariables");
+
+    // An element and a record member, each of the element form.
+    EXPECT_EQ(after(Ddhost({"show", "deviceVariables"}), main + "2202, 38" + nothing),
+              "    for Elements[5] (index 246), pvVariables[primary_variable_code]: primary_variable_code is Empty, "
+              "which selects no item in pvVariables");
+    EXPECT_EQ(after(Ddhost({"show", "primary_variable"}), main + " 586, 61" + nothing),
+              "    for Members[0] (DEVICE_VARIABLE), pvVariables[primary_variable_code]: primary_variable_code is "
+              "Empty, which selects no item in pvVariables");
+
+    // A value that selects a record resolves the primary variable's items.
+    const auto resolved = Ddhost({"show", "read_dynamic_variables_and_pv_current", "--set", "primary_variable_code=0"});
+    ASSERT_EQ(resolved.code, 0) << resolved.err;
+    EXPECT_THAT(resolved.out, Not(HasSubstr("415,")));
+    EXPECT_THAT(resolved.out, Not(HasSubstr("primary_variable_code is")));
+
+    // JSON names the log lines of each by their place in "log".
+    const auto json = Ddhost({"show", "read_dynamic_variables_and_pv_current", "--json"});
+    ASSERT_EQ(json.code, 0) << json.err;
+    const auto j = Json::parse(json.out);
+    ASSERT_EQ(j["unresolved"].size(), 8u);
+    const auto& pvValue = j["unresolved"][6];
+    EXPECT_EQ(pvValue["entry"], "Transactions[0].Reply[4]");
+    EXPECT_EQ(pvValue["expression"], "deviceVariables[primary_variable_code].DIGITAL_VALUE");
+    ASSERT_EQ(pvValue["log"].size(), 2u);
+    for (const auto& n : pvValue["log"]) EXPECT_EQ(j["log"][n.get<std::size_t>()], univ + "415,106" + nothing);
+}
+
 TEST(DdhostTrace, AFailureOfAHostCallEndsTheRequestAndIsReportedWithCodeAndText) {
     const auto r = Ddhost({"trace", "manufacturer_id", "--fail-at", "3"});
     EXPECT_EQ(r.code, 1);
@@ -276,6 +406,107 @@ TEST(DdhostTrace, AFailureOfAHostCallEndsTheRequestAndIsReportedWithCodeAndText)
     ASSERT_EQ(lines.size(), 3u) << r.out;
     EXPECT_THAT(lines.back(), ::testing::EndsWith(" !! FAILED"));
     EXPECT_THAT(r.err, HasSubstr("manufacturer_id: the component failed: 0x80004005 injected failure"));
+}
+
+// --fail-at up to the request's last call fails that call; one past it injects nothing, which is
+// an error of its own so that a sweep over the calls knows where to stop.
+TEST(DdhostTrace, AFailurePastTheLastCallIsRefused) {
+    const auto clean = Ddhost({"trace", "manufacturer_id"});
+    ASSERT_EQ(clean.code, 0) << clean.err;
+    const auto calls = clean.Lines().size();
+    const auto last = Ddhost({"trace", "manufacturer_id", "--fail-at", std::to_string(calls)});
+    EXPECT_EQ(last.code, 1);
+    EXPECT_EQ(last.Lines().size(), calls);
+    EXPECT_THAT(last.Lines().back(), ::testing::EndsWith(" !! FAILED"));
+    const auto past = Ddhost({"trace", "manufacturer_id", "--fail-at", std::to_string(calls + 1)});
+    EXPECT_EQ(past.code, 2);
+    EXPECT_EQ(past.out, "");
+    EXPECT_EQ(past.err, "ddhost: --fail-at " + std::to_string(calls + 1) + ": the request for manufacturer_id makes " +
+                            std::to_string(calls) + " host call(s); nothing was injected\n");
+}
+
+// ---- JSON ------------------------------------------------------------------------------------
+
+// Every command that writes JSON writes valid JSON; the values given with --set and the failure
+// that ended a request are in it.
+TEST_F(DdhostInProcess, EveryCommandWritesValidJsonWithTheValuesSetAndTheFailure) {
+    const Json set = Json::parse(R"([{"name": "loop_current_mode", "value": {"Integer": 1}}])");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        bool lines;  // one JSON object per line
+        bool hasSet;
+    };
+    const std::vector<Case> cases = {
+        {{"info", "--json"}, 0, false, false},
+        {{"list", "--json"}, 0, false, false},
+        {{"show", "units_code", "--json", "--set", "loop_current_mode=1"}, 0, false, true},
+        {{"trace", "manufacturer_id", "--json", "--set", "loop_current_mode=1"}, 0, false, true},
+        {{"trace", "manufacturer_id", "--json", "--fail-at", "3"}, 1, false, false},
+        {{"dump", "--set", "loop_current_mode=1"}, 0, true, true},
+    };
+    for (const auto& c : cases) {
+        const auto r = Ddhost(c.args);
+        const auto shown = ::testing::PrintToString(c.args);
+        EXPECT_EQ(r.code, c.code) << shown << "\n" << r.err;
+        std::vector<Json> documents;
+        if (c.lines) {
+            for (const auto& line : r.Lines()) documents.push_back(Json::parse(line));
+        } else {
+            documents.push_back(Json::parse(r.out));  // throws, and fails the test, on text that is not JSON
+        }
+        for (const auto& j : documents) {
+            if (c.hasSet) {
+                EXPECT_EQ(j["set"], set) << shown;
+            }
+            EXPECT_EQ(j.contains("failure"), c.code != 0) << shown;
+        }
+    }
+
+    const auto failed = Json::parse(Ddhost({"trace", "manufacturer_id", "--json", "--fail-at", "3"}).out);
+    EXPECT_EQ(failed["failure"], Json::parse(R"({"code": "0x80004005", "text": "injected failure: IVariable.Class"})"));
+    ASSERT_EQ(failed["calls"].size(), 3u);
+    EXPECT_EQ(failed["calls"][2]["failed"], true);
+
+    // The calls of trace --json are those of the linked component's request.
+    const auto traced = Json::parse(Ddhost({"trace", "manufacturer_id", "--json"}).out);
+    std::vector<std::string> lines;
+    for (const auto& c : traced["calls"]) {
+        memhost::Call call{
+            c["object"].is_null() ? "" : c["object"].get<std::string>(), c["interface"], c["member"], c["tail"],
+            c["result"].is_null() ? "" : c["result"].get<std::string>(), c["failed"]};
+        lines.push_back(call.Text());
+    }
+    ComputeVariable("manufacturer_id");
+    EXPECT_EQ(WithoutObjectNumbers(lines), WithoutObjectNumbers(h.Log().Lines()));
+
+    std::vector<std::pair<std::string, std::string>> listed;
+    for (const auto& item : Json::parse(Ddhost({"list", "--json"}).out))
+        listed.emplace_back(item["kind"], item["name"]);
+    EXPECT_EQ(listed, Registered());
+
+    const auto info = Json::parse(Ddhost({"info", "--json"}).out);
+    EXPECT_EQ(info["ManufacturerName"], "QUELLMARK");
+    EXPECT_EQ(info["StdMenuEntry(3)"], "root_menu");
+    EXPECT_EQ(info["StdMenuEntry(0)"], nullptr);
+    EXPECT_EQ(info["ManufacturerIcon"], Json::parse(R"({"Width": 32, "Height": 32})"));
+}
+
+// --text split gives every text of a filled object as an object by language; names stay text.
+TEST(DdhostJson, SplitTextsAreObjectsByLanguage) {
+    const auto r = Ddhost({"show", "units_code", "--json", "--text", "split"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto object = Json::parse(r.out)["object"];
+    EXPECT_EQ(object["Reference"]["Name"], "units_code");
+    const auto& degC = object["Type"]["EnumValues"][0]["Entry"];
+    EXPECT_EQ(degC["Description"], Json::parse(R"({"en": "degC", "fr": "°C", "de": "°C", "kt": ".b.degC.e."})"));
+    EXPECT_EQ(degC["Help"]["de"], "Grad Celsius");
+
+    const auto dump = Ddhost({"dump", "--text", "split"});
+    const auto first = Json::parse(dump.out.substr(0, dump.out.find('\n')));
+    EXPECT_TRUE(first["object"]["Label"].is_object()) << first.dump();
+    EXPECT_EQ(Json::parse(Ddhost({"show", "manufacturer_id", "--json", "--text", "SPLIT"}).out)["object"]["Label"],
+              Json::parse(R"({"en": "Manufacturer"})"));
 }
 
 // ---- menu ------------------------------------------------------------------------------------
@@ -309,6 +540,16 @@ TEST(DdhostMenu, TheTreeUnderTheRootMenuByDefaultWithLabelsKindsAndQualifiers) {
                 ::testing::ElementsAre(::testing::EndsWith("device_master_reset (method)")));
     // The twins of the branch roots hang nowhere.
     EXPECT_TRUE(LinesNaming(r, "device_root_wha_menu").empty());
+    // Overview's second entry names the primary variable's value, which has none without a mapping.
+    const std::string overview =
+        "  C:/FDT_DTM_files/divisions/quellmark_measurement/pressure/hart/K4T7/9.2/src/"
+        "5a1d_0902_0a02_menu_basic.dd:  56, 48: reference evaluates to Nothing";
+    const auto at = std::find(lines.begin(), lines.end(), overview);
+    ASSERT_TRUE(at != lines.end() && std::next(at, 2) < lines.end()) << r.out;
+    EXPECT_EQ(*std::next(at), overview);
+    EXPECT_EQ(*std::next(at, 2),
+              "    for process_variables_root_menu.Items[1], deviceVariables[primary_variable_code].DIGITAL_VALUE: "
+              "primary_variable_code is Empty, which selects no item in deviceVariables");
 }
 
 // A menu with several parents is shown under the first and then only referred to; its entries
@@ -351,6 +592,7 @@ TEST(DdhostMenu, ValuesDecideTheConditionalEntriesAndShowWithTheirVariables) {
     EXPECT_EQ(de.Lines().at(1), "  \"Range Values\" rerange (edit_display)");
     EXPECT_THAT(de.Lines().at(2), ::testing::StartsWith("    edit: "));
     EXPECT_THAT(de.Lines().at(2), ::testing::EndsWith(" upperRange_value (variable)"));
+    EXPECT_EQ(Ddhost({"menu", "hot_key", "--lang", "De"}).out, de.out);  // in any letter case
 }
 
 TEST(DdhostMenu, OnlyAMenuOrTheEditDisplayCanBeTheTop) {
@@ -405,7 +647,7 @@ TEST(DdhostErrors, EachGetsAMessageAndItsExitStatus) {
     };
     const std::vector<Case> cases = {
         {{}, 2, "a command is required: info, list, show, dump, trace, menu or run"},
-        {{"frobnicate"}, 2, "not expected: frobnicate"},
+        {{"frobnicate"}, 2, "unknown command frobnicate (one of info, list, show, dump, trace, menu or run)"},
         {{"show"}, 2, "name is required"},
         {{"list", "--kind", "gadget"}, 2, "--kind gadget: no such kind (one of variable, command"},
         {{"show", "units_code", "--lang", "es"}, 2, "--lang"},
@@ -418,12 +660,44 @@ TEST(DdhostErrors, EachGetsAMessageAndItsExitStatus) {
         {{"show", "units_code", "--set", "x=1:Empty"}, 2, "Empty takes no value"},
         {{"trace", "units_code", "--fail-at", "0"}, 2, "--fail-at"},
         {{"show", "no_such_item"}, 1, "no item named no_such_item is registered"},
-        {{"show", "units"}, 1, "(similar: "},
+        {{"show", "units"},
+         1,
+         "; did you mean ao_units, units_code, pressure_units, write_pv_units or "
+         "temperature_units? (ddhost list shows every item)"},
         {{"trace", "no_such_item"}, 1, "no item named no_such_item"},
         {{"show", "units_code", "--set", "no_such_variable=1"}, 1, "--set no_such_variable: no variable"},
         {{"show", "units_code", "--set", "root_menu=1"}, 1, "--set root_menu: no variable"},
         {{"--component", "/no/such/dir/KVQPLNX73915468.so", "list"}, 1, "no component at /no/such/dir"},
         {{"list", "--component", notALibrary}, 1, "cannot load the component"},
+        // Commands and options.
+        {{"shwo", "units_code"},
+         2,
+         "unknown command shwo (one of info, list, show, dump, trace, menu or run); did "
+         "you mean show?"},
+        {{"list", "--lang", "fr"}, 2, "--lang is an option of show and menu, not of list"},
+        {{"info", "--kind=menu"}, 2, "--kind is an option of list, not of info"},
+        {{"list", "--frob"}, 2, "unknown option --frob for list"},
+        {{"--set", "tag=1", "show", "tag"},
+         2,
+         "--set is an option of show, dump, trace, menu and run: give it after "
+         "the command"},
+        {{"show", "units_code", "--text", "split"}, 2, "--text requires --json"},
+        // Names: the closest registered ones, among the kind the command takes.
+        {{"show", "unitscode"},
+         1,
+         "no item named unitscode is registered; did you mean units_code? (ddhost list shows "
+         "every item)"},
+        {{"show", "UNITS_CODE"}, 1, "did you mean units_code?"},
+        {{"run", "zero_trm"}, 1, "did you mean zero_trim? (ddhost list --kind method shows every method)"},
+        {{"show", "units_code", "--set", "pressure_unit=1"},
+         1,
+         "--set pressure_unit: no variable of that name; did "
+         "you mean pressure_units"},
+        // Values that do not fit their subtype, given or inferred.
+        {{"show", "units_code", "--set", "x=1e400"}, 2, "--set x=1e400: 1e400 does not fit a Double"},
+        {{"show", "units_code", "--set", "x=1e400:Double"}, 2, "1e400 does not fit a Double"},
+        {{"show", "units_code", "--set", "x=1e-50:Single"}, 2, "1e-50 does not fit a Single"},
+        {{"show", "units_code", "--set", "x=99999999999999999999:Long"}, 2, "does not fit a 32-bit Long"},
     };
     for (const auto& c : cases) {
         const auto r = Ddhost(c.args);
@@ -432,6 +706,25 @@ TEST(DdhostErrors, EachGetsAMessageAndItsExitStatus) {
         EXPECT_THAT(r.err, HasSubstr(c.message)) << args;
         EXPECT_THAT(r.err, Not(HasSubstr("terminate"))) << args;
         EXPECT_EQ(r.out, "") << args;
+    }
+}
+
+TEST(DdhostErrors, VersionAndAnOutputThatCannotBeWritten) {
+    const auto version = Ddhost({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_TRUE(std::regex_match(version.out, std::regex(R"(ddhost [0-9]+(\.[0-9]+)+\n)"))) << version.out;
+
+    // A full disk: everything that writes to standard output reports it and fails.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"list"},
+                                                 {"dump"},
+                                                 {"info", "--json"},
+                                                 {"show", "units_code"},
+                                                 {"trace", "units_code"},
+                                                 {"--help"}}) {
+        const auto r = Ddhost(args, "/dev/full");
+        const auto shown = ::testing::PrintToString(args);
+        EXPECT_EQ(r.code, 1) << shown;
+        EXPECT_THAT(r.err, HasSubstr("ddhost: the output could not be written: No space left on device")) << shown;
     }
 }
 

@@ -46,13 +46,14 @@ inline std::string OutputDir() {
     return dir;
 }
 
-// Runs ddhost with standard input from /dev/null: no person is there to answer.
-inline Result Ddhost(const std::vector<std::string>& args) {
+// Runs ddhost with standard input from /dev/null: no person is there to answer. Standard output
+// goes to `out` when one is given (and is then not read back).
+inline Result Ddhost(const std::vector<std::string>& args, const std::string& out = {}) {
     static std::atomic<int> runs{0};
     const std::string base = OutputDir() + "/run" + std::to_string(getpid()) + "_" + std::to_string(++runs);
     std::string command = ShellQuote(DDHOST_PATH);
     for (const auto& a : args) command += " " + ShellQuote(a);
-    command += " </dev/null >" + ShellQuote(base + ".out") + " 2>" + ShellQuote(base + ".err");
+    command += " </dev/null >" + ShellQuote(out.empty() ? base + ".out" : out) + " 2>" + ShellQuote(base + ".err");
     const int status = std::system(command.c_str());
     Result r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -123,9 +123,13 @@ void Body(frame::Kernel, frame::Model, std::string& name, Ptr<host::IDDItem>& ob
     g_body.inAbortValue = inAbort;
 }
 
+Ptr<host::IMethod> NoAttributes(frame::Kernel, frame::Model, Ptr<host::IMethod>& obj) {
+    return obj;
+}
+
 const frame::MethodRow kMethods[] = {
-    {"method_cancelled", frame::Unbuilt<host::IMethod>, Body<1>, ""},
-    {"zero_trim", frame::Unbuilt<host::IMethod>, Body<2>, ""},
+    {"method_cancelled", NoAttributes, Body<1>, ""},
+    {"zero_trim", NoAttributes, Body<2>, ""},
 };
 
 TEST(DispatchRecipe, AMethodBodyWorksOnTheCallersOwnNameObjAndInAbort) {

@@ -93,7 +93,6 @@ TEST(MethodAttributes, AValidityFollowsItsFeatureFlag) {
 // reports, from the row's own controlling variable, and no validity where the row names none.
 TEST(MethodAttributes, TheRoutineAgreesWithTheValidityMember) {
     for (const auto& row : frame::Methods()) {
-        if (row.attrs == &frame::Unbuilt<host::IMethod>) continue;
         for (std::int16_t flag : {0, 1}) {
             MethodHost m;
             if (*row.validity) m.Set(row.validity, Variant::Integer(flag));

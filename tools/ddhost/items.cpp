@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ddhost/calls.h"
 #include "host/codes.h"
 
 namespace ddhost {
@@ -87,16 +88,20 @@ Request Compute(memhost::Host& h, const host::Ptr<host::IDDDataModel>& model, co
     ref->kind = item.kind;
     r.object = h.New<host::IObject>(kind->hostClass);
     std::dynamic_pointer_cast<memhost::ItemBase>(r.object)->reference = ref;
+    r.tag = std::dynamic_pointer_cast<memhost::HostObject>(r.object)->Tag();
 
-    const auto logBefore = h.ErrorLines().size();
+    const auto callsBefore = h.Log().Calls().size();
     try {
         std::string name = item.name;
         if (auto result = kind->compute(h, *model, name, r.object)) r.object = result;
     } catch (const host::Failure& f) {
         r.failure = f;
     }
-    const auto& lines = h.ErrorLines();
-    r.log.assign(lines.begin() + static_cast<std::ptrdiff_t>(std::min(logBefore, lines.size())), lines.end());
+    const auto& calls = h.Log().Calls();
+    r.calls.assign(calls.begin() + static_cast<std::ptrdiff_t>(std::min(callsBefore, calls.size())), calls.end());
+    // The lines this request reported; those that the host's kernel wrote while it computed an
+    // item it handed out belong to that item's own request.
+    r.log = ReportedLines(r.calls);
     return r;
 }
 

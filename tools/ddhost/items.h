@@ -39,7 +39,9 @@ std::vector<Registered> RegisteredItems(const memhost::Host& h);
 // to the Compute member of the item's kind.
 struct Request {
     host::Object object;                   // what the member returned (what it filled so far on failure)
-    std::vector<std::string> log;          // the error-log lines the request wrote
+    std::string tag;                       // the host's name of the object handed in: "Variable#12"
+    std::vector<memhost::Call> calls;      // the host calls the request made
+    std::vector<std::string> log;          // the error-log lines the request reported
     std::optional<host::Failure> failure;  // the failure that ended it
 };
 Request Compute(memhost::Host& h, const host::Ptr<host::IDDDataModel>& model, const Registered& item);

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "ddhost/layout.h"
+#include "ddhost/output.h"
+#include "ddhost/unresolved.h"
 
 namespace ddhost {
 
@@ -29,6 +31,7 @@ public:
     }
 
     std::vector<std::string> log;                               // the error-log lines of every request
+    std::vector<Unresolved> unresolved;                         // the references among them that named nothing
     std::vector<std::pair<std::string, host::Failure>> failed;  // the items whose request failed
 
 private:
@@ -40,6 +43,11 @@ private:
         const std::string key = item.name + "#" + std::to_string(item.kind);
         if (auto it = computed_.find(key); it != computed_.end()) return it->second;
         auto r = Compute(h_, model_, item);
+        for (auto u : FindUnresolved(h_, model_, item, r)) {
+            u.entry = item.name + "." + u.entry;  // the tree has many items
+            for (auto& line : u.log) line += log.size();
+            unresolved.push_back(std::move(u));
+        }
         log.insert(log.end(), r.log.begin(), r.log.end());
         if (r.failure) failed.emplace_back(item.name, *r.failure);
         return computed_.emplace(key, r.object).first->second;
@@ -115,10 +123,7 @@ std::vector<std::pair<std::string, host::Failure>> PrintMenuTree(std::ostream& o
                                                                  const Registered& root, const std::string& lang) {
     Walker walker(out, h, model, lang);
     walker.Item(root, "", "", 0);
-    if (!walker.log.empty()) {
-        out << "error log:\n";
-        for (const auto& line : walker.log) out << "  " << line << '\n';
-    }
+    PrintLog(out, walker.log, walker.unresolved);
     return walker.failed;
 }
 

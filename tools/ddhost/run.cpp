@@ -143,7 +143,7 @@ int RunMethod(memhost::Host& h, const host::Ptr<host::IDDDataModel>& model, cons
     if (person) person->CatchUp(h.Session().shown.size());
     script.ask = nullptr;
 
-    std::cout << h.Log().Text();
+    std::cout << h.Log().Text() << std::flush;
     if (const auto left = script.answers.size(); left > 0)
         std::cerr << "ddhost: " << left << " answer(s) given were not asked for\n";
     if (failure) {

@@ -22,6 +22,16 @@ std::optional<std::int64_t> WholeNumber(const std::string& s) {
     return v;
 }
 
+// Whether the text is a whole number written out that is too large for any whole subtype.
+bool WholeBeyond64Bits(const std::string& s) {
+    std::int64_t v = 0;
+    const char* begin = s.data() + (s.starts_with('+') ? 1 : 0);
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(begin, end, v);
+    return begin != end && p == end && ec == std::errc::result_out_of_range;
+}
+
+// A finite number in decimal notation; nullopt for any other text.
 std::optional<double> Number(const std::string& s) {
     double v = 0;
     const char* begin = s.data() + (s.starts_with('+') ? 1 : 0);
@@ -31,12 +41,28 @@ std::optional<double> Number(const std::string& s) {
     return v;
 }
 
+// Whether the text is written as a number whose value lies beyond what a Double holds (too
+// large, or so small that it is not zero and still cannot be told from it).
+bool BeyondDouble(const std::string& s) {
+    double v = 0;
+    const char* begin = s.data() + (s.starts_with('+') ? 1 : 0);
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(begin, end, v);
+    return begin != end && p == end && ec == std::errc::result_out_of_range;
+}
+
 template <class T>
 bool Fits(std::int64_t v) {
     return v >= std::numeric_limits<T>::min() && v <= std::numeric_limits<T>::max();
 }
 
-host::Variant Inferred(const std::string& text) {
+// `what` names the option and its text: "--set x=1", "--answer 1".
+[[noreturn]] void Bad(const std::string& what, const std::string& why) {
+    throw UsageError(what + ": " + why);
+}
+
+host::Variant Inferred(const std::string& what, const std::string& text) {
+    if (BeyondDouble(text)) Bad(what, text + " does not fit a Double");
     if (auto w = WholeNumber(text)) {
         if (Fits<std::int16_t>(*w)) return host::Variant::Integer(static_cast<std::int16_t>(*w));
         if (Fits<std::int32_t>(*w)) return host::Variant::Long(static_cast<std::int32_t>(*w));
@@ -45,14 +71,10 @@ host::Variant Inferred(const std::string& text) {
     return host::Variant::String(text);
 }
 
-// `what` names the option and its text: "--set x=1", "--answer 1".
-[[noreturn]] void Bad(const std::string& what, const std::string& why) {
-    throw UsageError(what + ": " + why);
-}
-
 template <class T>
 T Whole(const std::string& setting, const std::string& text, const char* subtype) {
     auto w = WholeNumber(text);
+    if (!w && WholeBeyond64Bits(text)) Bad(setting, text + " does not fit a " + subtype);
     if (!w) Bad(setting, "\"" + text + "\" is not a whole number");
     if (!Fits<T>(*w)) Bad(setting, text + " does not fit a " + subtype);
     return static_cast<T>(*w);
@@ -82,11 +104,14 @@ std::optional<host::Variant> Typed(const std::string& setting, const std::string
     if (subtype == "Long") return Variant::Long(Whole<std::int32_t>(setting, text, "32-bit Long"));
     if (subtype == "Byte") return Variant::Byte(Whole<std::uint8_t>(setting, text, "Byte (0 to 255)"));
     if (subtype == "Single" || subtype == "Double") {
+        if (BeyondDouble(text)) Bad(setting, text + " does not fit a " + subtype);
         auto d = Number(text);
         if (!d) Bad(setting, "\"" + text + "\" is not a number");
         if (subtype == "Double") return Variant::Double(*d);
-        if (std::fabs(*d) > std::numeric_limits<float>::max()) Bad(setting, text + " does not fit a Single");
-        return Variant::Single(static_cast<float>(*d));
+        const float f = static_cast<float>(*d);
+        if (std::fabs(*d) > std::numeric_limits<float>::max() || (*d != 0 && f == 0))
+            Bad(setting, text + " does not fit a Single");
+        return Variant::Single(f);
     }
     if (subtype == "Boolean") {
         if (text == "True" || text == "true" || text == "-1" || text == "1") return Variant::Boolean(true);
@@ -104,7 +129,7 @@ host::Variant ParseValue(const std::string& what, const std::string& value) {
     if (const auto colon = value.rfind(':'); colon != std::string::npos) {
         if (auto typed = Typed(what, value.substr(0, colon), value.substr(colon + 1))) return *typed;
     }
-    return Inferred(value);
+    return Inferred(what, value);
 }
 
 Setting ParseSetting(const std::string& text) {
