@@ -2,6 +2,7 @@
 # Installs the Debian packages that the build needs, once. Safe to run again.
 set -euo pipefail
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev)
+packages+=("$@")  # what a caller needs besides, e.g. the fuzz build's clang libclang-rt-dev
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

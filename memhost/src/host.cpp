@@ -72,6 +72,11 @@ host::Object Core::Make(const std::string& className) {
     return it->second(*this);
 }
 
+Variant Core::ValueOf(const std::string& name) const {
+    auto it = values.find(name);
+    return transcript.ValueOf(name, it == values.end() ? Variant() : it->second);
+}
+
 Ptr<host::IDDItem> Core::Find(const std::string& name, std::optional<std::int32_t> kind) {
     if (indexed != items->items.size() || byName.empty()) {
         byName.clear();
@@ -239,7 +244,7 @@ Host::Host() : core_(std::make_unique<Core>()) {
     Core* core = core_.get();
     previous_ = host::SetObjectFactory([core](const std::string& className) -> host::Object {
         auto i = core->transcript.Enter("", "create", className, "");
-        auto obj = core->Make(className);
+        auto obj = core->transcript.Missing(i) ? nullptr : core->Make(className);
         core->transcript.Returns(i, Arg(obj));
         return obj;
     });

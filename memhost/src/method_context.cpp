@@ -24,6 +24,11 @@ bool IsNumberFormat(const std::string& f) {
 std::size_t MethodContext::Builtin(const char* member, std::string tail) {
     auto i = Rec("IMethodBuiltins", member, std::move(tail));
     auto& s = core_.session;
+    const int bound = core_.script.maxCallsWithoutPrompt;
+    if (bound > 0 && ++s.callsWithoutPrompt > bound) {
+        s.boundReached = true;
+        throw host::Failure(host::kFail, "more than " + std::to_string(bound) + " builtin calls without a prompt");
+    }
     const int n = ++s.calls[member];
     const auto& at = core_.script.abortAtCall;
     if (at && at->builtin == member && at->nth == n) s.aborted = true;
@@ -128,6 +133,7 @@ Variant MethodContext::Prompt(const char* op, const std::string& prompt, const V
     auto& s = core_.session;
     auto& script = core_.script;
     ++s.prompts;
+    s.callsWithoutPrompt = 0;
     const std::string shown = Shown(prompt, ids);
     s.shown.push_back(std::string(op) + ": " + shown + (options.empty() ? "" : " [" + options + "]"));
     if (script.abortAtPrompt && *script.abortAtPrompt == s.prompts) {
@@ -191,18 +197,16 @@ Bool16 MethodContext::PutFloatValue(const std::string& name, float value) {
 
 double MethodContext::GetFloatValue(const std::string& name) {
     auto i = Builtin("GetFloatValue", "(" + Arg(name) + ")");
-    auto it = core_.values.find(name);
-    double v = 0;
-    if (it != core_.values.end() && it->second.IsNumeric()) v = it->second.AsNumber();
-    return Ret(i, v);
+    const Variant value = core_.ValueOf(name);
+    return Ret(i, value.IsNumeric() ? value.AsNumber() : 0.0);
 }
 
 std::int16_t MethodContext::GetIntValue(const std::string& name) {
     auto i = Builtin("GetIntValue", "(" + Arg(name) + ")");
-    auto it = core_.values.find(name);
+    const Variant value = core_.ValueOf(name);
     std::int16_t v = 0;
-    if (it != core_.values.end() && it->second.IsNumeric()) {
-        const double d = it->second.AsNumber();
+    if (value.IsNumeric()) {
+        const double d = value.AsNumber();
         if (std::isfinite(d) && d >= -32768 && d <= 32767) v = static_cast<std::int16_t>(d);
     }
     return Ret(i, v);
@@ -268,7 +272,9 @@ std::int16_t MethodContext::Response(std::int32_t command, Ptr<host::IByteArray>
     auto& script = core_.script;
     auto& q = script.responses[command];
     std::uint8_t code = 0;
-    if (!q.empty()) {
+    if (script.respond) {
+        code = script.respond(command);
+    } else if (!q.empty()) {
         code = q.front();
         q.pop_front();
     } else if (auto it = script.otherwise.find(command); it != script.otherwise.end()) {

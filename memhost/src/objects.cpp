@@ -87,6 +87,10 @@ void HostObject::Returns(std::size_t index, std::string text) const {
     core_.transcript.Returns(index, std::move(text));
 }
 
+bool HostObject::Missing(std::size_t index) const {
+    return core_.transcript.Missing(index);
+}
+
 // ---- ItemRef and lists --------------------------------------------------------------------
 
 void ItemRef::Init(const std::string& n, std::int32_t k) {
@@ -417,9 +421,7 @@ void Variable::SetValidity(Bool16 v) {
 }
 Variant Variable::Value() {
     auto i = Rec("IVariable", "Value");
-    Variant v;
-    if (auto it = core_.values.find(RefName()); it != core_.values.end()) v = it->second;
-    return Ret(i, v);
+    return Ret(i, core_.ValueOf(RefName()));
 }
 Json Variable::ToJson() const {
     Json j = ItemJson();

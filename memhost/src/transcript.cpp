@@ -54,6 +54,14 @@ void Transcript::ClearFaults() {
     failed_ = false;
 }
 
+host::Variant Transcript::ValueOf(const std::string& variable, const host::Variant& held) const {
+    return valueSource_ ? valueSource_(variable, held) : held;
+}
+
+bool Transcript::Missing(std::size_t index) const {
+    return missing_ && index < calls_.size() && missing_(calls_[index]);
+}
+
 std::vector<std::string> Transcript::Lines() const {
     std::vector<std::string> out;
     out.reserve(calls_.size());

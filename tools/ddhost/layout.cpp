@@ -12,6 +12,10 @@ namespace ddhost {
 
 using Json = nlohmann::ordered_json;
 
+std::string JsonText(const Json& j, int indent) {
+    return j.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
 namespace {
 constexpr std::array<const char*, 3> kMarkers = {"|fr|", "|de|", "|kt|"};
 
@@ -162,7 +166,7 @@ std::string StatusText(const Json& info) {
                 add(text);
             }
         } else {
-            add(key + " " + (Inline(value).empty() ? value.dump() : Inline(value)));
+            add(key + " " + (Inline(value).empty() ? JsonText(value) : Inline(value)));
         }
     }
     return out;
@@ -172,7 +176,7 @@ void EntryTable(std::ostream& out, const Json& entries, bool bits, int indent) {
     // Each row: the value, the description, the help where it has one, anything else it holds.
     using Row = std::array<std::string, 4>;
     std::vector<Row> rows;
-    const auto shown = [](const Json& j) { return Inline(j).empty() ? j.dump() : Inline(j); };
+    const auto shown = [](const Json& j) { return Inline(j).empty() ? JsonText(j) : Inline(j); };
     for (const auto& e : entries) {
         const auto key = e["Key"].get<std::int64_t>();
         const auto& entry = e["Entry"];

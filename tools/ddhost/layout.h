@@ -30,4 +30,8 @@ nlohmann::ordered_json SplitTexts(const nlohmann::ordered_json& j);
 // an enumeration or bit-enumeration on one line: value, description, help when it has one.
 void PrintReadable(std::ostream& out, const nlohmann::ordered_json& j, int indent = 0);
 
+// JSON text as ddhost writes it (indented by `indent`, one line for -1). A host value is any
+// bytes: what is not UTF-8 shows as U+FFFD rather than ending the run.
+std::string JsonText(const nlohmann::ordered_json& j, int indent = -1);
+
 }  // namespace ddhost

@@ -160,7 +160,7 @@ int Info(Session& s, const Options& o) {
     if (o.json) {
         Json out = Json::object();
         for (const auto& [member, value] : members) out[member] = value;
-        std::cout << out.dump(2) << '\n';
+        std::cout << JsonText(out, 2) << '\n';
         return 0;
     }
     const auto line = [](const std::string& member, const std::string& value) {
@@ -202,7 +202,7 @@ int List(Session& s, const Options& o) {
             std::cout << kind << std::string(kind.size() < 22 ? 23 - kind.size() : 1, ' ') << item.name << '\n';
         }
     }
-    if (o.json) std::cout << all.dump(2) << '\n';
+    if (o.json) std::cout << JsonText(all, 2) << '\n';
     return 0;
 }
 
@@ -216,7 +216,7 @@ int Show(Session& s, const Options& o) {
     const auto r = Compute(s.host, s.model, item);
     const auto unresolved = FindUnresolved(s.host, s.model, item, r);
     if (o.json) {
-        std::cout << RequestJson(item, r, unresolved, s.settings, o.Texts()).dump(2) << '\n';
+        std::cout << JsonText(RequestJson(item, r, unresolved, s.settings, o.Texts()), 2) << '\n';
     } else {
         PrintRequest(std::cout, item, r, unresolved, s.settings, o.lang);
     }
@@ -231,7 +231,7 @@ int Dump(Session& s, const Options& o) {
         const auto r = Compute(s.host, s.model, item);
         const auto unresolved = FindUnresolved(s.host, s.model, item, r);
         if (r.failure) ++failures;
-        std::cout << RequestJson(item, r, unresolved, s.settings, o.Texts()).dump() << '\n';
+        std::cout << JsonText(RequestJson(item, r, unresolved, s.settings, o.Texts())) << '\n';
     }
     std::cout.flush();
     if (failures == 0) return 0;
@@ -266,7 +266,7 @@ int Trace(Session& s, const Options& o) {
         out["calls"] = calls;
         out["log"] = r.log;
         if (r.failure) out["failure"] = FailureJson(*r.failure);
-        std::cout << out.dump(2) << '\n';
+        std::cout << JsonText(out, 2) << '\n';
     } else {
         for (const auto& c : r.calls) std::cout << c.Text() << '\n';
     }
@@ -496,7 +496,7 @@ int Main(int argc, char** argv) {
         std::cerr << "ddhost: " << e.what() << '\n';
     } catch (const host::Failure& f) {
         // A failure outside a request (loading, registration, the identity members).
-        if (o.json) std::cout << Json{{"failure", FailureJson(f)}}.dump(2) << '\n';
+        if (o.json) std::cout << JsonText(Json{{"failure", FailureJson(f)}}, 2) << '\n';
         std::cerr << "ddhost: the component failed: " << FailureText(f) << '\n';
     } catch (const std::exception& e) {
         std::cerr << "ddhost: unexpected error: " << e.what() << '\n';

@@ -30,6 +30,9 @@ struct MethodScript {
     // used up, its code in `otherwise`, else 0.
     std::map<std::int32_t, std::deque<std::uint8_t>> responses;
     std::map<std::int32_t, std::uint8_t> otherwise;
+    // A device whose every response code a function decides, by command number; when set, the
+    // queues and `otherwise` are not used.
+    std::function<std::uint8_t(std::int32_t command)> respond;
     // The operator aborts at the n-th prompt (1-based), which then returns at once.
     std::optional<int> abortAtPrompt;
     // The context reports the run aborted from the n-th call (1-based) of one builtin on, named as
@@ -47,6 +50,9 @@ struct MethodScript {
     // left. It gets the operation, the prompt as shown (placeholders filled in) and the options;
     // an Empty answer cancels. For Acknowledge and Delay any other answer just goes on.
     std::function<Variant(const std::string& op, const std::string& shown, const std::string& options)> ask;
+    // A bound that finds a run that would not end: the builtin call beyond this many in a row
+    // without a prompt fails, and the session keeps that the bound was reached. 0: no bound.
+    int maxCallsWithoutPrompt = 0;
 };
 
 // The state of the method runs of this host: shared by every context it hands out.
@@ -55,6 +61,8 @@ struct MethodSession {
     bool aborted = false;
     int prompts = 0;
     int unanswered = 0;                // prompts that found no answer
+    int callsWithoutPrompt = 0;        // builtin calls since the last prompt
+    bool boundReached = false;         // a call went beyond the script's maxCallsWithoutPrompt
     std::map<std::string, int> calls;  // builtin calls so far, by builtin
     std::int16_t nextId = 1;
     std::vector<std::string> shown;  // what the operator saw, one line per prompt or status
@@ -86,6 +94,9 @@ struct Core {
     void EnsureComputed(const Ptr<host::IDDItem>& item);
     // Makes a host object, unrecorded.
     host::Object Make(const std::string& className);
+    // The value that a variable hands out: the one held for its name (Empty for none), as the
+    // transcript's value source lets it through.
+    [[nodiscard]] Variant ValueOf(const std::string& name) const;
 };
 
 class Host {

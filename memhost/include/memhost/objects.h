@@ -50,6 +50,14 @@ protected:
         Returns(index, Arg(r));
         return r;
     }
+    // An object handed back, unless the host's missing-object rule takes it away.
+    template <class T>
+    std::shared_ptr<T> Ret(std::size_t index, std::shared_ptr<T> r) const {
+        if (r && Missing(index)) r = nullptr;
+        Returns(index, Arg(r));
+        return r;
+    }
+    [[nodiscard]] bool Missing(std::size_t index) const;
     void Returns(std::size_t index, std::string text) const;
 
     Core& core_;

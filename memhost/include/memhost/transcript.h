@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +44,19 @@ public:
     void ClearFaults();
     [[nodiscard]] bool Failed() const { return failed_; }  // whether a planned fault has fired
 
+    // A hostile host, off by default. A value source decides every value that a variable hands
+    // out (IVariable.Value and the method context's value reads), from the variable's name and the
+    // value the host holds for it. A missing-object rule decides, for each recorded call that
+    // would hand back an object, whether it hands back none instead (a creation then fails).
+    using ValueSource = std::function<host::Variant(const std::string& variable, const host::Variant& held)>;
+    using MissingRule = std::function<bool(const Call& call)>;
+    void SetValueSource(ValueSource source) { valueSource_ = std::move(source); }
+    void SetMissingObjects(MissingRule rule) { missing_ = std::move(rule); }
+    [[nodiscard]] host::Variant ValueOf(const std::string& variable, const host::Variant& held) const;
+    // Whether the object that the call recorded at `index` hands back goes missing; never for a
+    // call that was not recorded.
+    [[nodiscard]] bool Missing(std::size_t index) const;
+
     [[nodiscard]] const std::vector<Call>& Calls() const { return calls_; }
     [[nodiscard]] std::vector<std::string> Lines() const;
     [[nodiscard]] std::string Text() const;  // every line, each ending in '\n'
@@ -73,6 +87,8 @@ private:
     std::size_t failMemberNth_ = 0;
     std::size_t memberSeen_ = 0;
     bool failed_ = false;
+    ValueSource valueSource_;
+    MissingRule missing_;
 };
 
 // Renames the objects of transcript lines so that tests can spell them out: an object named in
