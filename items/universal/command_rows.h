@@ -19,12 +19,12 @@ constexpr recipes::DataItemDesc DeviceVariable(std::string_view index, std::stri
 
 // A reply: response_code and device_status, then the command's own items.
 template <std::size_t N>
-consteval std::array<recipes::DataItemDesc, N + 2> AfterStatus(const recipes::DataItemDesc (&items)[N]) {
+constexpr std::array<recipes::DataItemDesc, N + 2> AfterStatus(const recipes::DataItemDesc (&items)[N]) {
     std::array<recipes::DataItemDesc, N + 2> reply{recipes::Var("response_code"), recipes::Var("device_status")};
     for (std::size_t i = 0; i < N; ++i) reply[i + 2] = items[i];
     return reply;
 }
-consteval std::array<recipes::DataItemDesc, 2> AfterStatus(std::span<const recipes::DataItemDesc>) {
+constexpr std::array<recipes::DataItemDesc, 2> AfterStatus(std::span<const recipes::DataItemDesc>) {
     return {recipes::Var("response_code"), recipes::Var("device_status")};
 }
 
