@@ -2,7 +2,9 @@
 // transcript off, and against the null host, whose members do nothing, so that its time is the
 // component's own. The requests: registration, one computation of every item, the smallest and
 // the largest single requests and the largest menu, and a scripted run of the longest method on
-// its main road. At the end a table gives for each the host calls it makes, the time per host
+// its main road. An item request is timed a third time, against the null host with a component
+// that does nothing: what the bench and the host spend around the component, taken off the null
+// host's time. At the end a table gives for each the host calls it makes, the time per host
 // call against each host, and the component's own share of the in-memory host's time.
 #include <benchmark/benchmark.h>
 
@@ -83,13 +85,59 @@ void Run(nullhost::Host& h, frame::DDDataModel& model, const methods_test::Road&
     model.ExecuteMethodBody(h.Kernel(), h.ComponentModel(), name, obj, inAbort);
 }
 
+// A component whose members do nothing: a request made of it costs what the bench and the host
+// spend around the component (making the object, the member call), which is no part of the
+// component's own time.
+class NullModel final : public host::IDDDataModel {
+public:
+    using K = Ptr<host::IKernel>;
+    using CM = Ptr<host::IComponentModel>;
+    using L = Ptr<host::IItemRefList>;
+    Ptr<host::IKeyedCollection> GetCompilerAttrs() override { return nullptr; }
+    void InitVariables(CM, L, L) override {}
+    void InitCommands(CM, L, L) override {}
+    void InitCollections(CM, L, L) override {}
+    void InitMenus(CM, L, L) override {}
+    void InitEditDisplays(CM, L, L) override {}
+    void InitMethods(CM, L, L) override {}
+    void InitRelations(CM, L, L) override {}
+    void InitArrays(CM, L, L) override {}
+    Ptr<host::IItemArray> ComputeArrayAttrs(K, CM, std::string&, Ptr<host::IItemArray>& o) override { return o; }
+    Ptr<host::ICommand> ComputeCmdAttrs(K, CM, std::string&, Ptr<host::ICommand>& o) override { return o; }
+    Ptr<host::ICollection> ComputeCollectionAttrs(K, CM, std::string&, Ptr<host::ICollection>& o) override {
+        return o;
+    }
+    Ptr<host::IEditDisplay> ComputeEditDisplayAttrs(K, CM, std::string&, Ptr<host::IEditDisplay>& o) override {
+        return o;
+    }
+    Ptr<host::IMenu> ComputeMenuAttrs(K, CM, std::string&, Ptr<host::IMenu>& o) override { return o; }
+    Ptr<host::IMethod> ComputeMethodAttrs(K, CM, std::string&, Ptr<host::IMethod>& o) override { return o; }
+    Ptr<host::IRefreshRelation> ComputeRefreshSpecifier(K, CM, std::string&, Ptr<host::IRefreshRelation>& o) override {
+        return o;
+    }
+    Ptr<host::IUnitRelation> ComputeUnitSpecifier(K, CM, std::string&, Ptr<host::IUnitRelation>& o) override {
+        return o;
+    }
+    Ptr<host::IVariable> ComputeVarAttrs(K, CM, std::string&, Ptr<host::IVariable>& o) override { return o; }
+    Ptr<host::IWriteAsOneRelation> ComputeWriteAsOneSpecifier(K, CM, std::string&,
+                                                              Ptr<host::IWriteAsOneRelation>& o) override {
+        return o;
+    }
+    void ExecuteMethodBody(K, CM, std::string&, Ptr<host::IDDItem>&, host::Bool16&) override {}
+    host::Bool16 ComputeMethodValidity(K, CM, std::string&, Ptr<host::IMethod>&) override { return host::kTrue; }
+    Ptr<host::IVariable> ComputeVarType(K, CM, std::string&, Ptr<host::IVariable>& o) override { return o; }
+    host::Bool16 ComputeVarValidity(K, CM, std::string&, Ptr<host::IVariable>&) override { return host::kTrue; }
+};
+
 // ---- what is measured ----------------------------------------------------------------------
 
-// One measured request: what it makes on each host.
+// One measured request: what it makes on each host, and what making it costs the bench and the
+// null host with a component that does nothing (none where that is too small to matter).
 struct Measured {
     std::string name;
     std::function<void(benchmark::State&)> memhost;
     std::function<void(benchmark::State&)> null;
+    std::function<void(benchmark::State&)> around = nullptr;
 };
 
 // The host calls of one making of the request against the null host, from its count of calls;
@@ -130,6 +178,12 @@ Measured Items(const std::string& name, const std::vector<const ItemRequest*>& r
                 for (auto _ : state)
                     for (const auto* q : requests) q->make(model, h.Kernel(), h.ComponentModel(), h.New(q->hostClass));
                 CountNullCalls(state, before, calls);
+            },
+            [requests](benchmark::State& state) {
+                nullhost::Host h;
+                NullModel model;
+                for (auto _ : state)
+                    for (const auto* q : requests) q->make(model, h.Kernel(), h.ComponentModel(), h.New(q->hostClass));
             }};
 }
 
@@ -246,11 +300,14 @@ std::vector<Measured> Chosen() {
 class Reporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
+        // With repetitions, the median of a request's runs stands for it.
         for (const auto& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
+            if (run.error_occurred || run.iterations == 0) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!median && run.run_type != Run::RT_Iteration) continue;
             auto calls = run.counters.find("calls");
-            results_[run.benchmark_name()] = {run.real_accumulated_time / static_cast<double>(run.iterations),
-                                              calls == run.counters.end() ? 0.0 : calls->second.value};
+            results_[run.run_name.str()] = {run.real_accumulated_time / static_cast<double>(run.iterations),
+                                            calls == run.counters.end() ? 0.0 : calls->second.value};
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -262,7 +319,11 @@ public:
         for (const auto& m : measured) {
             auto a = results_.find(m.name + "/memhost"), b = results_.find(m.name + "/null");
             if (a == results_.end() || b == results_.end()) continue;
-            const double calls = a->second.calls, host = a->second.seconds, own = b->second.seconds;
+            const double calls = a->second.calls, host = a->second.seconds;
+            // The component's own time: the null host's, less what the same requests cost with a
+            // component that does nothing.
+            double own = b->second.seconds;
+            if (auto c = results_.find(m.name + "/around"); m.around && c != results_.end()) own -= c->second.seconds;
             std::printf("%-58s %8.0f %12.2f %12.2f", m.name.c_str(), calls, host * 1e6, own * 1e6);
             if (calls > 0)
                 std::printf(" %10.0f %10.0f", host * 1e9 / calls, own * 1e9 / calls);
@@ -289,6 +350,7 @@ int main(int argc, char** argv) {
     for (const auto& m : measured) {
         benchmark::RegisterBenchmark((m.name + "/memhost").c_str(), m.memhost)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((m.name + "/null").c_str(), m.null)->Unit(benchmark::kMicrosecond);
+        if (m.around) benchmark::RegisterBenchmark((m.name + "/around").c_str(), m.around)->Unit(benchmark::kMicrosecond);
     }
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -57,8 +57,7 @@ void RegisterArrays(Model model, RefList, RefList) {
 }
 
 Ptr<host::IVariable> DispatchVarAttrs(Kernel k, Model m, std::string& name, Ptr<host::IVariable>& obj) {
-    const std::string copy = name;
-    if (const auto* r = FindRow(IndexOf<&Variables>(), copy); r && r->desc) {
+    if (const auto* r = FindRow(IndexOf<&Variables>(), name); r && r->desc) {
         host::Need(obj, "variable object to fill");
         NeedHostObjects(k, m);
         obj = recipes::ComputeVariable(*r->desc, k, m, obj);
@@ -75,8 +74,7 @@ Ptr<host::IEditDisplay> DispatchEditDisplayAttrs(Kernel k, Model m, std::string&
     return DispatchRows(IndexOf<&EditDisplays>(), k, m, name, obj);
 }
 Ptr<host::IMethod> DispatchMethodAttrs(Kernel k, Model m, std::string& name, Ptr<host::IMethod>& obj) {
-    const std::string copy = name;
-    if (const auto* r = FindRow(IndexOf<&Methods>(), copy)) {
+    if (const auto* r = FindRow(IndexOf<&Methods>(), name)) {
         host::Need(obj, "method object to fill");
         NeedHostObjects(k, m);
         obj = r->attrs(k, m, obj);

@@ -65,8 +65,7 @@ inline void NeedHostObjects(const Kernel& k, const Model& m) {
 // `obj`. A name of no row leaves `obj` as it came; no host call is made.
 template <class Obj, class Table>
 Ptr<Obj> DispatchRows(const Table& rows, Kernel k, Model m, const std::string& name, Ptr<Obj>& obj) {
-    const std::string copy = name;
-    if (const auto* r = FindRow(rows, copy)) {
+    if (const auto* r = FindRow(rows, name)) {
         host::Need(obj, "item object to fill");
         NeedHostObjects(k, m);
         obj = r->routine(std::move(k), std::move(m), obj);
@@ -79,8 +78,7 @@ Ptr<Obj> DispatchRows(const Table& rows, Kernel k, Model m, const std::string& n
 template <class Table>
 void RunMethodBody(const Table& rows, Kernel k, Model m, std::string& name, Ptr<host::IDDItem>& obj,
                    host::Bool16& inAbort) {
-    const std::string copy = name;
-    if (const auto* r = FindRow(rows, copy)) {
+    if (const auto* r = FindRow(rows, name)) {
         NeedHostObjects(k, m);
         r->body(std::move(k), std::move(m), name, obj, inAbort);
     }

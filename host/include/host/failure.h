@@ -40,9 +40,16 @@ private:
 // Unwraps an object the host handed back: a null object becomes a Failure, so that no
 // code path dereferences it.
 template <class T>
-std::shared_ptr<T> Need(std::shared_ptr<T> p, const char* what) {
+const std::shared_ptr<T>& Need(const std::shared_ptr<T>& p, const char* what) {
     if (!p) throw Failure(kNoObject, std::string("no object: ") + what);
     return p;
+}
+// A host call's result is kept whole: the caller gets the pointer itself, not a reference into a
+// temporary.
+template <class T>
+std::shared_ptr<T> Need(std::shared_ptr<T>&& p, const char* what) {
+    if (!p) throw Failure(kNoObject, std::string("no object: ") + what);
+    return std::move(p);
 }
 
 }  // namespace host
