@@ -34,10 +34,6 @@ using Json = nlohmann::ordered_json;
 
 const std::vector<std::string> kCommands = {"info", "list", "show", "dump", "trace", "menu", "run"};
 
-std::string FailureText(const host::Failure& f) {
-    return Hex(f.Code()) + " " + f.Text();
-}
-
 struct Options {
     std::string component;
     std::string command;
