@@ -274,7 +274,7 @@ int Menu(Session& s, const Options& o) {
     const auto& item = s.Named(o.name.empty() ? "root_menu" : o.name, host::kMenuKind, "menu");
     if (item.kind != host::kMenuKind && item.kind != host::kEditDisplayKind)
         throw RunError(item.name + " is no menu: it is a " + KindName(item));
-    for (const auto& set : s.settings) std::cout << "set " << set.name << " = " << set.value.Describe() << '\n';
+    PrintSettings(std::cout, s.settings);
     const auto failed = PrintMenuTree(std::cout, s.host, s.model, item, o.lang);
     std::cout.flush();
     for (const auto& [name, f] : failed) Failed(name, f);
