@@ -65,6 +65,11 @@ std::string KindNames() {
     return out;
 }
 
+std::string NameWithKind(const std::string& name, std::int32_t kind) {
+    const auto* k = KindByCode(kind);
+    return name + " (" + (k ? std::string(k->name) : "kind " + std::to_string(kind)) + ")";
+}
+
 std::vector<Registered> RegisteredItems(const memhost::Host& h) {
     std::vector<Registered> out;
     for (const auto& item : h.Items().items) {

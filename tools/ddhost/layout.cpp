@@ -91,9 +91,8 @@ std::string Inline(const Json& j) {
             if (first.key() == t && first->is_primitive()) return Inline(*first) + " (" + t + ")";
     }
     if (j.is_object() && j.size() == 2 && j.contains("Name") && j.contains("Kind") && j["Kind"].is_number_integer()) {
-        const auto* kind = KindByCode(j["Kind"].get<std::int32_t>());
         const std::string name = j["Name"].is_string() ? j["Name"].get<std::string>() : Inline(j["Name"]);
-        return name + " (" + (kind ? kind->name : "kind " + j["Kind"].dump()) + ")";
+        return NameWithKind(name, j["Kind"].get<std::int32_t>());
     }
     if (j.is_array() && std::all_of(j.begin(), j.end(), [](const Json& e) { return !Inline(e).empty(); })) {
         std::string out = "[";
