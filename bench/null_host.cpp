@@ -418,25 +418,21 @@ public:
     void Delay(std::int32_t, const std::string&, Variant&) override { Tally(); }
     void DisplayResponseStatus(std::int32_t, std::int16_t) override { Tally(); }
     Bool16 PutFloatValue(const std::string& name, float value) override { return Put(name, value); }
-    double GetFloatValue(const std::string& name) override {
-        Tally();
-        auto it = s_->values.find(name);
-        return it == s_->values.end() ? 0.0 : it->second;
-    }
+    double GetFloatValue(const std::string& name) override { return Tally(), Held(name); }
     std::int16_t GetIntValue(const std::string& name) override {
         Tally();
-        auto it = s_->values.find(name);
-        if (it == s_->values.end() || !std::isfinite(it->second) || it->second < -32768 || it->second > 32767) return 0;
-        return static_cast<std::int16_t>(it->second);
+        const double v = Held(name);
+        if (!std::isfinite(v) || v < -32768 || v > 32767) return 0;
+        return static_cast<std::int16_t>(v);
     }
     std::int32_t GetDevVarValue(const std::string&, Variant&, const std::string& name) override {
         Tally();
-        if (auto v = Answer(); v && v->IsNumeric() && !v->IsEmpty()) s_->values[name] = v->AsNumber();
+        if (auto v = NumericAnswer()) s_->values[name] = *v;
         return 0;
     }
     std::int32_t GetLocalVarValue(const std::string&, Variant&, float& local) override {
         Tally();
-        if (auto v = Answer(); v && v->IsNumeric() && !v->IsEmpty()) local = static_cast<float>(v->AsNumber());
+        if (auto v = NumericAnswer()) local = static_cast<float>(*v);
         return 0;
     }
     Bool16 PutIntValue(const std::string& name, std::int16_t value) override { return Put(name, value); }
@@ -461,8 +457,7 @@ public:
     }
     std::int32_t SelectFromList(const std::string&, Variant&, const std::string&) override {
         Tally();
-        auto v = Answer();
-        return v && v->IsNumeric() && !v->IsEmpty() ? static_cast<std::int32_t>(v->AsNumber()) : 0;
+        return static_cast<std::int32_t>(NumericAnswer().value_or(0));
     }
     std::int32_t Send(std::int32_t, Ptr<host::IByteArray>&) override { return Tally(), 0; }
     std::int32_t SendCommand(std::int32_t) override { return Tally(), 0; }
@@ -471,15 +466,22 @@ public:
     void SetLocals(Ptr<host::IKeyedCollection>&) override { Tally(); }
 
 private:
-    // The next answer; none left is the operator's cancel.
-    std::optional<Variant> Answer() {
+    // The next answer as a number; none for an answer that is no number. None left is the
+    // operator's cancel.
+    std::optional<double> NumericAnswer() {
         if (s_->answers.empty()) {
             s_->aborted = true;
             return std::nullopt;
         }
-        Variant v = s_->answers.front();
+        const Variant v = s_->answers.front();
         s_->answers.pop_front();
-        return v;
+        if (!v.IsNumeric() || v.IsEmpty()) return std::nullopt;
+        return v.AsNumber();
+    }
+    // A value the run put, 0 for one it did not.
+    double Held(const std::string& name) const {
+        const auto it = s_->values.find(name);
+        return it == s_->values.end() ? 0.0 : it->second;
     }
     Bool16 Put(const std::string& name, double value) {
         Tally();
