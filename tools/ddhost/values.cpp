@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "ddhost/errors.h"
+#include "ddhost/names.h"
 
 namespace ddhost {
 
@@ -70,12 +71,6 @@ T Whole(const std::string& setting, const std::string& text, const char* subtype
 }
 
 const char* const kSubtypes[] = {"Boolean", "Byte", "Integer", "Long", "Single", "Double", "String", "Empty", "Null"};
-
-bool SameLetters(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
 
 // A value given with its subtype (named in any letter case); nullopt when the suffix is no word.
 std::optional<host::Variant> Typed(const std::string& setting, const std::string& text, const std::string& suffix) {
