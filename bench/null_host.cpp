@@ -26,21 +26,34 @@ const Ptr<T>& One() {
     return one;
 }
 
+// A list keeps nothing: an entry added, at the end or at a place, is only counted.
+template <class List, class Entry>
+class Appended final : public List {
+public:
+    void Add(const Ptr<Entry>&) override { Tally(); }
+};
+
+template <class List, class Entry>
+class Placed final : public List {
+public:
+    void Add(const Ptr<Entry>&, std::int32_t, std::int32_t) override { Tally(); }
+};
+
+using ReferenceList = Appended<host::IReferenceList, host::IItemRef>;
+using OutputClassList = Appended<host::IOutputClassList, host::IOutputClass>;
+using TransactionList = Appended<host::ITransactionList, host::ITransaction>;
+using ResponseCodeList = Appended<host::IResponseCodeList, host::IResponseCode>;
+using MemberList = Appended<host::IMemberList, host::ICollectionMember>;
+using ItemRefList = Placed<host::IItemRefList, host::IItemRef>;
+using DataItemList = Placed<host::IDataItemList, host::IDataItem>;
+using MenuItemList = Placed<host::IMenuItemList, host::IMenuItem>;
+using EditDisplayItemList = Placed<host::IEditDisplayItemList, host::IEditDisplayItem>;
+
 class ItemRef final : public host::IItemRef {
 public:
     void Init(const std::string&, std::int32_t) override { Tally(); }
     std::string Name() override { return Tally(), std::string(); }
     std::int32_t Kind() override { return Tally(), 0; }
-};
-
-class ItemRefList final : public host::IItemRefList {
-public:
-    void Add(const Ptr<host::IItemRef>&, std::int32_t, std::int32_t) override { Tally(); }
-};
-
-class ReferenceList final : public host::IReferenceList {
-public:
-    void Add(const Ptr<host::IItemRef>&) override { Tally(); }
 };
 
 class DDItems final : public host::IDDItems {
@@ -71,11 +84,6 @@ class OutputClass final : public host::IOutputClass {
 public:
     void SetKind(std::int32_t) override { Tally(); }
     void SetFlag(std::int32_t, Bool16) override { Tally(); }
-};
-
-class OutputClassList final : public host::IOutputClassList {
-public:
-    void Add(const Ptr<host::IOutputClass>&) override { Tally(); }
 };
 
 class StatusInfo final : public host::IStatusInfo {
@@ -135,11 +143,6 @@ public:
     void SetIndex(Bool16) override { Tally(); }
 };
 
-class DataItemList final : public host::IDataItemList {
-public:
-    void Add(const Ptr<host::IDataItem>&, std::int32_t, std::int32_t) override { Tally(); }
-};
-
 class Transaction final : public host::ITransaction {
 public:
     void SetNumber(std::int32_t) override { Tally(); }
@@ -147,11 +150,6 @@ public:
     void SetRequest(const Ptr<host::IDataItemList>&) override { Tally(); }
     Ptr<host::IDataItemList> Reply() override { return Tally(), One<DataItemList>(); }
     void SetReply(const Ptr<host::IDataItemList>&) override { Tally(); }
-};
-
-class TransactionList final : public host::ITransactionList {
-public:
-    void Add(const Ptr<host::ITransaction>&) override { Tally(); }
 };
 
 class ResponseCode final : public host::IResponseCode {
@@ -162,22 +160,12 @@ public:
     void SetHelp(const std::string&) override { Tally(); }
 };
 
-class ResponseCodeList final : public host::IResponseCodeList {
-public:
-    void Add(const Ptr<host::IResponseCode>&) override { Tally(); }
-};
-
 class CollectionMember final : public host::ICollectionMember {
 public:
     void SetName(const std::string&) override { Tally(); }
     void SetReference(const Ptr<host::IItemRef>&) override { Tally(); }
     void SetDescription(const std::string&) override { Tally(); }
     void SetHelp(const std::string&) override { Tally(); }
-};
-
-class MemberList final : public host::IMemberList {
-public:
-    void Add(const Ptr<host::ICollectionMember>&) override { Tally(); }
 };
 
 class ArrayElement final : public host::IArrayElement {
@@ -203,19 +191,9 @@ public:
     void SetQualifier(std::int32_t, Bool16) override { Tally(); }
 };
 
-class MenuItemList final : public host::IMenuItemList {
-public:
-    void Add(const Ptr<host::IMenuItem>&, std::int32_t, std::int32_t) override { Tally(); }
-};
-
 class EditDisplayItem final : public host::IEditDisplayItem {
 public:
     void SetReference(const Ptr<host::IItemRef>&) override { Tally(); }
-};
-
-class EditDisplayItemList final : public host::IEditDisplayItemList {
-public:
-    void Add(const Ptr<host::IEditDisplayItem>&, std::int32_t, std::int32_t) override { Tally(); }
 };
 
 class ByteArray final : public host::IByteArray {
@@ -440,25 +418,21 @@ public:
     void Delay(std::int32_t, const std::string&, Variant&) override { Tally(); }
     void DisplayResponseStatus(std::int32_t, std::int16_t) override { Tally(); }
     Bool16 PutFloatValue(const std::string& name, float value) override { return Put(name, value); }
-    double GetFloatValue(const std::string& name) override {
-        Tally();
-        auto it = s_->values.find(name);
-        return it == s_->values.end() ? 0.0 : it->second;
-    }
+    double GetFloatValue(const std::string& name) override { return Tally(), Held(name); }
     std::int16_t GetIntValue(const std::string& name) override {
         Tally();
-        auto it = s_->values.find(name);
-        if (it == s_->values.end() || !std::isfinite(it->second) || it->second < -32768 || it->second > 32767) return 0;
-        return static_cast<std::int16_t>(it->second);
+        const double v = Held(name);
+        if (!std::isfinite(v) || v < -32768 || v > 32767) return 0;
+        return static_cast<std::int16_t>(v);
     }
     std::int32_t GetDevVarValue(const std::string&, Variant&, const std::string& name) override {
         Tally();
-        if (auto v = Answer(); v && v->IsNumeric() && !v->IsEmpty()) s_->values[name] = v->AsNumber();
+        if (auto v = NumericAnswer()) s_->values[name] = *v;
         return 0;
     }
     std::int32_t GetLocalVarValue(const std::string&, Variant&, float& local) override {
         Tally();
-        if (auto v = Answer(); v && v->IsNumeric() && !v->IsEmpty()) local = static_cast<float>(v->AsNumber());
+        if (auto v = NumericAnswer()) local = static_cast<float>(*v);
         return 0;
     }
     Bool16 PutIntValue(const std::string& name, std::int16_t value) override { return Put(name, value); }
@@ -483,8 +457,7 @@ public:
     }
     std::int32_t SelectFromList(const std::string&, Variant&, const std::string&) override {
         Tally();
-        auto v = Answer();
-        return v && v->IsNumeric() && !v->IsEmpty() ? static_cast<std::int32_t>(v->AsNumber()) : 0;
+        return static_cast<std::int32_t>(NumericAnswer().value_or(0));
     }
     std::int32_t Send(std::int32_t, Ptr<host::IByteArray>&) override { return Tally(), 0; }
     std::int32_t SendCommand(std::int32_t) override { return Tally(), 0; }
@@ -493,15 +466,22 @@ public:
     void SetLocals(Ptr<host::IKeyedCollection>&) override { Tally(); }
 
 private:
-    // The next answer; none left is the operator's cancel.
-    std::optional<Variant> Answer() {
+    // The next answer as a number; none for an answer that is no number. None left is the
+    // operator's cancel.
+    std::optional<double> NumericAnswer() {
         if (s_->answers.empty()) {
             s_->aborted = true;
             return std::nullopt;
         }
-        Variant v = s_->answers.front();
+        const Variant v = s_->answers.front();
         s_->answers.pop_front();
-        return v;
+        if (!v.IsNumeric() || v.IsEmpty()) return std::nullopt;
+        return v.AsNumber();
+    }
+    // A value the run put, 0 for one it did not.
+    double Held(const std::string& name) const {
+        const auto it = s_->values.find(name);
+        return it == s_->values.end() ? 0.0 : it->second;
     }
     Bool16 Put(const std::string& name, double value) {
         Tally();

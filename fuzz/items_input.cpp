@@ -6,6 +6,7 @@
 #include "frame/registry.h"
 #include "fuzz/decisions.h"
 #include "fuzz/harness.h"
+#include "tests/whole_device.h"
 
 namespace fuzz {
 
@@ -119,9 +120,8 @@ std::size_t HostileItems(const std::uint8_t* data, std::size_t size) {
         // The host registers the items itself, and the objects it hands back to the eight Init
         // members may be missing too: what registered before a failure stays, the rest is unknown.
         try {
-            for (auto init : {&D::InitVariables, &D::InitCommands, &D::InitCollections, &D::InitMenus,
-                              &D::InitEditDisplays, &D::InitMethods, &D::InitRelations, &D::InitArrays})
-                (model.get()->*init)(h.ComponentModel(), h.commandList, h.relationList);
+            for (const auto& init : whole_device::kInits)
+                (model.get()->*init.member)(h.ComponentModel(), h.commandList, h.relationList);
         } catch (const host::Failure&) {
         }
     } else {

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/failure.h"
+
 namespace ddhost {
 
 struct UsageError : std::runtime_error {
@@ -22,6 +24,11 @@ inline std::string Hex(std::int32_t code) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "0x%08X", static_cast<unsigned>(code));
     return buf;
+}
+
+// A failure as ddhost reports it: "0x80004005 the text".
+inline std::string FailureText(const host::Failure& f) {
+    return Hex(f.Code()) + " " + f.Text();
 }
 
 }  // namespace ddhost

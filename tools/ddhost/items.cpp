@@ -1,9 +1,9 @@
 #include "ddhost/items.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "ddhost/calls.h"
+#include "ddhost/names.h"
 #include "host/codes.h"
 
 namespace ddhost {
@@ -52,10 +52,8 @@ const KindInfo* KindByCode(std::int32_t code) {
 }
 
 const KindInfo* KindByName(const std::string& name) {
-    std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     for (const auto& k : Kinds())
-        if (lower == k.name) return &k;
+        if (SameLetters(name, k.name)) return &k;
     return nullptr;
 }
 
@@ -63,6 +61,11 @@ std::string KindNames() {
     std::string out;
     for (const auto& k : Kinds()) out += (out.empty() ? "" : ", ") + std::string(k.name);
     return out;
+}
+
+std::string NameWithKind(const std::string& name, std::int32_t kind) {
+    const auto* k = KindByCode(kind);
+    return name + " (" + (k ? std::string(k->name) : "kind " + std::to_string(kind)) + ")";
 }
 
 std::vector<Registered> RegisteredItems(const memhost::Host& h) {

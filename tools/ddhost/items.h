@@ -26,6 +26,8 @@ const std::vector<KindInfo>& Kinds();
 const KindInfo* KindByCode(std::int32_t code);
 const KindInfo* KindByName(const std::string& name);  // in any letter case
 std::string KindNames();                              // "variable, command, ..."
+// "name (kind)", and "name (kind 99)" for a kind that ddhost does not know.
+std::string NameWithKind(const std::string& name, std::int32_t kind);
 
 struct Registered {
     std::string name;

@@ -91,9 +91,8 @@ std::string Inline(const Json& j) {
             if (first.key() == t && first->is_primitive()) return Inline(*first) + " (" + t + ")";
     }
     if (j.is_object() && j.size() == 2 && j.contains("Name") && j.contains("Kind") && j["Kind"].is_number_integer()) {
-        const auto* kind = KindByCode(j["Kind"].get<std::int32_t>());
         const std::string name = j["Name"].is_string() ? j["Name"].get<std::string>() : Inline(j["Name"]);
-        return name + " (" + (kind ? kind->name : "kind " + j["Kind"].dump()) + ")";
+        return NameWithKind(name, j["Kind"].get<std::int32_t>());
     }
     if (j.is_array() && std::all_of(j.begin(), j.end(), [](const Json& e) { return !Inline(e).empty(); })) {
         std::string out = "[";
@@ -103,11 +102,22 @@ std::string Inline(const Json& j) {
     return "";
 }
 
+// A value on one line: inline where it fits there, else as JSON text.
+std::string Shown(const Json& j) {
+    const auto line = Inline(j);
+    return line.empty() ? JsonText(j) : line;
+}
+
+// Codes, each with its name: 8 (DEVICE), 9 (DYNAMIC).
+std::string Named(Code code, const Json& j) {
+    std::string out;
+    for (const auto& e : j) out += (out.empty() ? "" : ", ") + WithName(code, e.get<std::int64_t>());
+    return out;
+}
+
 // A list of codes, each with its name: [8 (DEVICE), 9 (DYNAMIC)].
 std::string NamedList(Code code, const Json& j) {
-    std::string out = "[";
-    for (const auto& e : j) out += (out.size() > 1 ? ", " : "") + WithName(code, e.get<std::int64_t>());
-    return out + "]";
+    return "[" + Named(code, j) + "]";
 }
 
 bool AllIntegers(const Json& j) {
@@ -149,9 +159,7 @@ std::string StatusText(const Json& info) {
     const auto add = [&](const std::string& part) { out += (out.empty() ? "" : "; ") + part; };
     for (const auto& [key, value] : info.items()) {
         if (key == "StatusClass" && AllIntegers(value)) {
-            std::string names;
-            for (const auto& c : value) names += (names.empty() ? "" : ", ") + WithName(Code::StatusClass, c);
-            if (!names.empty()) add("status " + names);
+            if (!value.empty()) add("status " + Named(Code::StatusClass, value));
         } else if (key == "OutputClasses" && value.is_array()) {
             for (const auto& oc : value) {
                 std::string text = "output";
@@ -166,7 +174,7 @@ std::string StatusText(const Json& info) {
                 add(text);
             }
         } else {
-            add(key + " " + (Inline(value).empty() ? JsonText(value) : Inline(value)));
+            add(key + " " + Shown(value));
         }
     }
     return out;
@@ -176,7 +184,6 @@ void EntryTable(std::ostream& out, const Json& entries, bool bits, int indent) {
     // Each row: the value, the description, the help where it has one, anything else it holds.
     using Row = std::array<std::string, 4>;
     std::vector<Row> rows;
-    const auto shown = [](const Json& j) { return Inline(j).empty() ? JsonText(j) : Inline(j); };
     for (const auto& e : entries) {
         const auto key = e["Key"].get<std::int64_t>();
         const auto& entry = e["Entry"];
@@ -186,22 +193,22 @@ void EntryTable(std::ostream& out, const Json& entries, bool bits, int indent) {
             row[0] = number(key);
         } else {
             row[0] = "key " + number(key);
-            if (entry.contains("Value")) row[0] += ", value " + shown(entry["Value"]);
+            if (entry.contains("Value")) row[0] += ", value " + Shown(entry["Value"]);
         }
         for (const auto& [name, value] : entry.items()) {
             std::string more;
             if (name == "Value") continue;
             if (name == "Description") {
-                row[1] = shown(value);
+                row[1] = Shown(value);
             } else if (name == "Help") {
-                if (!(value.is_string() && value.get<std::string>().empty())) row[2] = shown(value);
+                if (!(value.is_string() && value.get<std::string>().empty())) row[2] = Shown(value);
             } else if (value.is_null()) {
                 continue;  // an attribute set to no object: nothing to show
             } else if (name == "StatusInfo" && value.is_object()) {
                 more = "[" + StatusText(value) + "]";
             } else {
                 const auto decorated = Decorated("", name, value);
-                more = "[" + name + " " + (decorated.empty() ? shown(value) : decorated) + "]";
+                more = "[" + name + " " + (decorated.empty() ? Shown(value) : decorated) + "]";
             }
             if (!more.empty()) row[3] += (row[3].empty() ? "" : "  ") + more;
         }

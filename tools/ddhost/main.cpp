@@ -34,10 +34,6 @@ using Json = nlohmann::ordered_json;
 
 const std::vector<std::string> kCommands = {"info", "list", "show", "dump", "trace", "menu", "run"};
 
-std::string FailureText(const host::Failure& f) {
-    return Hex(f.Code()) + " " + f.Text();
-}
-
 struct Options {
     std::string component;
     std::string command;
@@ -278,7 +274,7 @@ int Menu(Session& s, const Options& o) {
     const auto& item = s.Named(o.name.empty() ? "root_menu" : o.name, host::kMenuKind, "menu");
     if (item.kind != host::kMenuKind && item.kind != host::kEditDisplayKind)
         throw RunError(item.name + " is no menu: it is a " + KindName(item));
-    for (const auto& set : s.settings) std::cout << "set " << set.name << " = " << set.value.Describe() << '\n';
+    PrintSettings(std::cout, s.settings);
     const auto failed = PrintMenuTree(std::cout, s.host, s.model, item, o.lang);
     std::cout.flush();
     for (const auto& [name, f] : failed) Failed(name, f);

@@ -60,9 +60,8 @@ private:
         if (auto e = std::dynamic_pointer_cast<memhost::EditDisplay>(object)) label = e->label;
         if (auto v = std::dynamic_pointer_cast<memhost::Variable>(object)) label = v->label;
         if (auto m = std::dynamic_pointer_cast<memhost::Method>(object)) label = m->label;
-        const auto* kind = KindByCode(item.kind);
-        std::string title = label ? host::Quote(ChooseLanguage(*label, lang_)) + " " : std::string();
-        return title + item.name + " (" + (kind ? std::string(kind->name) : "kind " + std::to_string(item.kind)) + ")";
+        const std::string title = label ? host::Quote(ChooseLanguage(*label, lang_)) + " " : std::string();
+        return title + NameWithKind(item.name, item.kind);
     }
 
     std::string Value(const Registered& item) const {

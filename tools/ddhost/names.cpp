@@ -15,6 +15,12 @@ std::string Lower(const std::string& s) {
 
 }  // namespace
 
+bool SameLetters(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
 std::size_t EditDistance(const std::string& a, const std::string& b) {
     const std::string x = Lower(a), y = Lower(b);
     // One row of the distance table at a time.

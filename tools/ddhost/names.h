@@ -17,6 +17,9 @@ std::size_t EditDistance(const std::string& a, const std::string& b);
 std::vector<std::string> ClosestNames(const std::string& typed, const std::vector<std::string>& names,
                                       std::size_t most = 5);
 
+// Whether a and b are the same word, letter case aside.
+bool SameLetters(const std::string& a, const std::string& b);
+
 // "a", "a or b", "a, b or c" (or with another last word: "a, b and c").
 std::string Alternatives(const std::vector<std::string>& words, const std::string& last = "or");
 

@@ -50,6 +50,10 @@ Json RequestJson(const Registered& item, const Request& r, const std::vector<Unr
     return out;
 }
 
+void PrintSettings(std::ostream& out, const std::vector<Setting>& settings) {
+    for (const auto& set : settings) out << "set " << set.name << " = " << set.value.Describe() << '\n';
+}
+
 void PrintLog(std::ostream& out, const std::vector<std::string>& log, const std::vector<Unresolved>& unresolved) {
     if (log.empty()) return;
     out << "error log:\n";
@@ -64,7 +68,7 @@ void PrintLog(std::ostream& out, const std::vector<std::string>& log, const std:
 void PrintRequest(std::ostream& out, const Registered& item, const Request& r,
                   const std::vector<Unresolved>& unresolved, const std::vector<Setting>& settings,
                   const std::string& lang) {
-    for (const auto& set : settings) out << "set " << set.name << " = " << set.value.Describe() << '\n';
+    PrintSettings(out, settings);
     out << item.name << " (" << KindName(item) << ")\n";
     PrintReadable(out, ChooseLanguage(memhost::ObjectJson(r.object), lang), 2);
     PrintLog(out, r.log, unresolved);

@@ -39,6 +39,9 @@ void PrintRequest(std::ostream& out, const Registered& item, const Request& r,
                   const std::vector<Unresolved>& unresolved, const std::vector<Setting>& settings,
                   const std::string& lang);
 
+// The values given with --set, one "set NAME = VALUE" line each.
+void PrintSettings(std::ostream& out, const std::vector<Setting>& settings);
+
 // The error-log lines of a request with the references that did not resolve beside them.
 void PrintLog(std::ostream& out, const std::vector<std::string>& log, const std::vector<Unresolved>& unresolved);
 

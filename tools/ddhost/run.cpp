@@ -147,9 +147,8 @@ int RunMethod(memhost::Host& h, const host::Ptr<host::IDDDataModel>& model, cons
     if (const auto left = script.answers.size(); left > 0)
         std::cerr << "ddhost: " << left << " answer(s) given were not asked for\n";
     if (failure) {
-        std::cout << "ended: failed " << Hex(failure->Code()) << " " << failure->Text() << std::endl;
-        std::cerr << "ddhost: " << item.name << ": the method failed: " << Hex(failure->Code()) << " "
-                  << failure->Text() << '\n';
+        std::cout << "ended: failed " << FailureText(*failure) << std::endl;
+        std::cerr << "ddhost: " << item.name << ": the method failed: " << FailureText(*failure) << '\n';
         return 1;
     }
     std::cout << "ended: " << (h.Session().aborted ? "aborted" : "completed") << std::endl;

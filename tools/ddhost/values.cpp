@@ -6,49 +6,38 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 #include "ddhost/errors.h"
+#include "ddhost/names.h"
 
 namespace ddhost {
 
 namespace {
 
-std::optional<std::int64_t> WholeNumber(const std::string& s) {
-    std::int64_t v = 0;
-    const char* begin = s.data() + (s.starts_with('+') ? 1 : 0);
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(begin, end, v);
-    if (begin == end || ec != std::errc() || p != end) return std::nullopt;
-    return v;
-}
+// A number as the whole text writes it in decimal notation (a leading '+' allowed): its value
+// when it is one that T holds (and, for a floating type, finite), else none; `beyond` when the
+// text is written as a number that T cannot hold (too large, or for a floating type so small
+// that it is not zero and still cannot be told from it).
+template <class T>
+struct Read {
+    std::optional<T> value;
+    bool beyond = false;
+};
 
-// Whether the text is a whole number written out that is too large for any whole subtype.
-bool WholeBeyond64Bits(const std::string& s) {
-    std::int64_t v = 0;
+template <class T>
+Read<T> ReadNumber(const std::string& s) {
+    T v{};
     const char* begin = s.data() + (s.starts_with('+') ? 1 : 0);
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(begin, end, v);
-    return begin != end && p == end && ec == std::errc::result_out_of_range;
-}
-
-// A finite number in decimal notation; nullopt for any other text.
-std::optional<double> Number(const std::string& s) {
-    double v = 0;
-    const char* begin = s.data() + (s.starts_with('+') ? 1 : 0);
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(begin, end, v);
-    if (begin == end || ec != std::errc() || p != end || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
-// Whether the text is written as a number whose value lies beyond what a Double holds (too
-// large, or so small that it is not zero and still cannot be told from it).
-bool BeyondDouble(const std::string& s) {
-    double v = 0;
-    const char* begin = s.data() + (s.starts_with('+') ? 1 : 0);
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(begin, end, v);
-    return begin != end && p == end && ec == std::errc::result_out_of_range;
+    if (begin == end || p != end) return {};
+    if (ec == std::errc::result_out_of_range) return {std::nullopt, true};
+    if (ec != std::errc()) return {};
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(v)) return {};
+    }
+    return {v};
 }
 
 template <class T>
@@ -62,31 +51,26 @@ bool Fits(std::int64_t v) {
 }
 
 host::Variant Inferred(const std::string& what, const std::string& text) {
-    if (BeyondDouble(text)) Bad(what, text + " does not fit a Double");
-    if (auto w = WholeNumber(text)) {
+    const auto number = ReadNumber<double>(text);
+    if (number.beyond) Bad(what, text + " does not fit a Double");
+    if (auto w = ReadNumber<std::int64_t>(text).value) {
         if (Fits<std::int16_t>(*w)) return host::Variant::Integer(static_cast<std::int16_t>(*w));
         if (Fits<std::int32_t>(*w)) return host::Variant::Long(static_cast<std::int32_t>(*w));
     }
-    if (auto d = Number(text)) return host::Variant::Double(*d);
+    if (number.value) return host::Variant::Double(*number.value);
     return host::Variant::String(text);
 }
 
 template <class T>
 T Whole(const std::string& setting, const std::string& text, const char* subtype) {
-    auto w = WholeNumber(text);
-    if (!w && WholeBeyond64Bits(text)) Bad(setting, text + " does not fit a " + subtype);
-    if (!w) Bad(setting, "\"" + text + "\" is not a whole number");
-    if (!Fits<T>(*w)) Bad(setting, text + " does not fit a " + subtype);
-    return static_cast<T>(*w);
+    const auto w = ReadNumber<std::int64_t>(text);
+    if (w.beyond) Bad(setting, text + " does not fit a " + subtype);
+    if (!w.value) Bad(setting, "\"" + text + "\" is not a whole number");
+    if (!Fits<T>(*w.value)) Bad(setting, text + " does not fit a " + subtype);
+    return static_cast<T>(*w.value);
 }
 
 const char* const kSubtypes[] = {"Boolean", "Byte", "Integer", "Long", "Single", "Double", "String", "Empty", "Null"};
-
-bool SameLetters(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
 
 // A value given with its subtype (named in any letter case); nullopt when the suffix is no word.
 std::optional<host::Variant> Typed(const std::string& setting, const std::string& text, const std::string& suffix) {
@@ -104,12 +88,13 @@ std::optional<host::Variant> Typed(const std::string& setting, const std::string
     if (subtype == "Long") return Variant::Long(Whole<std::int32_t>(setting, text, "32-bit Long"));
     if (subtype == "Byte") return Variant::Byte(Whole<std::uint8_t>(setting, text, "Byte (0 to 255)"));
     if (subtype == "Single" || subtype == "Double") {
-        if (BeyondDouble(text)) Bad(setting, text + " does not fit a " + subtype);
-        auto d = Number(text);
-        if (!d) Bad(setting, "\"" + text + "\" is not a number");
-        if (subtype == "Double") return Variant::Double(*d);
-        const float f = static_cast<float>(*d);
-        if (std::fabs(*d) > std::numeric_limits<float>::max() || (*d != 0 && f == 0))
+        const auto number = ReadNumber<double>(text);
+        if (number.beyond) Bad(setting, text + " does not fit a " + subtype);
+        if (!number.value) Bad(setting, "\"" + text + "\" is not a number");
+        const double d = *number.value;
+        if (subtype == "Double") return Variant::Double(d);
+        const float f = static_cast<float>(d);
+        if (std::fabs(d) > std::numeric_limits<float>::max() || (d != 0 && f == 0))
             Bad(setting, text + " does not fit a Single");
         return Variant::Single(f);
     }
