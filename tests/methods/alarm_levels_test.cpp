@@ -12,13 +12,6 @@
 namespace methods_test {
 namespace {
 
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-using ::testing::Not;
-
 const char* kMethod = "configure_alarm_and_saturation_method";
 
 // High alarm, low alarm, high saturation, low saturation, in mA.
