@@ -168,6 +168,7 @@ TEST(UnitRelationTranscript, AFixedRelationNamesItsUnitVariableThenItsDependents
          {"temperature_value", "sensor_temperature_usl", "sensor_temperature_lsl", "temperature_minSpan",
           "temperature_alert_hi_level", "temperature_alert_low_level"},
          21},
+        {"ao_relation", "ao_units", {"ao_value"}, 6},
     };
     for (const auto& rel : relations) {
         SCOPED_TRACE(rel.name);
