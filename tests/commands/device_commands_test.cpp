@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "tests/commands/command_table.h"
+#include "tests/commands/device_descriptions.h"
 
 namespace commands_test {
 namespace {
@@ -163,29 +164,7 @@ const Case kCases[] = {
       {7, host::kModeError, "In write protect mode"}, {16, host::kModeError, "Access restricted"},
       {70, host::kMiscError, "NV Failure"}}},
 };
-
-// The whole descriptions of the texts that carry all four languages; every other text is English alone.
-const std::map<std::string, std::string> kWhole = {
-    {"No specific error", "No specific error|fr|Pas d'erreur sp?cifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
-    {"Invalid selection", "Invalid selection|fr|Mauvaise s?lection|de|Ung?ltige Wahl|kt|mukouna senntakudesu"},
-    {"Value was too high", "Value was too high|fr|Val trop haute|de|Wert war zu hoch|kt|suutiga takasugimasu"},
-    {"Value was too low", "Value was too low|fr|Val trop basse|de|Wert w.z.niedrig|kt|suutiga hikusugimasu"},
-    {"Too few data bytes received", "Too few data bytes received|fr|Trop peu d'octets re?us|de|Zu wenig Datenbytes empfang|kt|tadasiku tuusinnsaremasenndesita"},
-    {"In write protect mode", "In write protect mode|fr|En mode protection d'?criture|de|Schreibschutz aktiv|kt|kakikomikinnsi mo-do"},
-    {"Applied process too high", "Applied process too high|fr|Entr?e appliqu?e trop haute|de|Anwendungsproze? zu hoch|kt|nyuuryokutiga takasugimasu"},
-    {"Applied process too low", "Applied process too low|fr|Entr?e appliqu?e trop basse|de|Anwendungsproze? z.tief|kt|nyuuryokutiga hikusugimasu"},
-    {"Excess correction", "Excess correction|fr|Correction excessive|de|Korrektur zu gro?|kt|hoseidekimasenn"},
-    {"Span too small", "Span too small|fr|Etendue de mesure r?gl?e trop petite|de|Me?sp.zu klein|kt|supannwo hirogetekudasai"},
-    {"Access restricted", "Access restricted|fr|Acc?s limit?|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
-    {"Invalid field device variable code", "Invalid field device variable code|fr|Mauvais code variable d'instrument|de|Ung?lt.Code:Feldger?te Variable|kt|mukouna fwi-rudodebaisuno koumokuko-dodesu"},
-    {"Invalid unit", "Invalid unit|fr|Mauvaise unit?|de|Ung?lt.phys.Einh|kt|mukouna tannidesu"},
-};
 // clang-format on
-
-std::string WholeDescription(const std::string& english) {
-    const auto it = kWhole.find(english);
-    return it == kWhole.end() ? english : it->second;
-}
 
 std::string PressureSpecLine(int line, const std::string& message) {
     char position[16];
@@ -251,7 +230,7 @@ TEST_P(DeviceCommands, FillTheirTables) {
     const Case& c = GetParam();
     auto cmd = r.Compute(c.name);
     r.Compute(c.name, cmd);  // a second computation of the same object fills its transaction again
-    ExpectNumberOperationAndCodes(cmd, c, WholeDescription);
+    ExpectNumberOperationAndCodes(cmd, c, DeviceWholeDescription);
     auto t = OnlyTransaction(cmd);
     const auto pressure = [](const AlertItem& a) { return AlertVariable("pressure", a.member); };
     EXPECT_EQ(Items(t->request), Expected(c.request, pressure));
@@ -364,7 +343,7 @@ Lines ResponseCodes(const std::vector<Code>& codes) {
             out.end(),
             {"create ResponseCode -> " + rc, rc + " IResponseCode.Number = " + std::to_string(c.number) + ":Long",
              rc + " IResponseCode.Type = " + std::to_string(c.type) + ":Long",
-             rc + " IResponseCode.Description = " + host::Quote(WholeDescription(c.english)),
+             rc + " IResponseCode.Description = " + host::Quote(DeviceWholeDescription(c.english)),
              rc + " IResponseCode.Help = \"\"", "Command#1 ICommand.ResponseCodes -> ResponseCodeList#1",
              "ResponseCodeList#1 IResponseCodeList.Add(" + rc + ")"});
     }

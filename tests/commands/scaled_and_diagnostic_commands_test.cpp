@@ -8,6 +8,7 @@
 #include <optional>
 #include <regex>
 
+#include "tests/commands/device_descriptions.h"
 #include "tests/commands/fixture.h"
 
 namespace commands_test {
@@ -166,21 +167,7 @@ const Case kCases[] = {
                "display_language_device_configuration", "power_consumption_device_configuration"}}},
      {{0, S, "No specific error"}}},
 };
-
-// The five shared descriptions carry three more languages; every other one is English alone.
-const std::map<std::string, std::string> kMultilingual = {
-    {"No specific error", "No specific error|fr|Pas d'erreur sp?cifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
-    {"Invalid selection", "Invalid selection|fr|Mauvaise s?lection|de|Ung?ltige Wahl|kt|mukouna senntakudesu"},
-    {"Too few data bytes received", "Too few data bytes received|fr|Trop peu d'octets re?us|de|Zu wenig Datenbytes empfang|kt|tadasiku tuusinnsaremasenndesita"},
-    {"In write protect mode", "In write protect mode|fr|En mode protection d'?criture|de|Schreibschutz aktiv|kt|kakikomikinnsi mo-do"},
-    {"Access restricted", "Access restricted|fr|Acc?s limit?|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
-};
 // clang-format on
-
-std::string WholeDescription(const std::string& english) {
-    const auto it = kMultilingual.find(english);
-    return it == kMultilingual.end() ? english : it->second;
-}
 
 // One response code as "number type description", with " help=..." where its help is not "".
 std::string CodeText(std::int32_t number, std::int32_t type, const std::string& description, const std::string& help) {
@@ -267,7 +254,7 @@ TEST_P(ScaledAndDiagnosticCommands, FillTheirTables) {
 
     std::vector<std::string> codes;
     for (const auto& code : c.codes)
-        codes.push_back(CodeText(code.number, code.type, WholeDescription(code.english), ""));
+        codes.push_back(CodeText(code.number, code.type, DeviceWholeDescription(code.english), ""));
     EXPECT_EQ(CodeTexts(cmd), codes);
 }
 

@@ -12,13 +12,6 @@
 namespace methods_test {
 namespace {
 
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-using ::testing::Not;
-
 const char* kMethod = "configure_alarm_and_saturation_method";
 
 // High alarm, low alarm, high saturation, low saturation, in mA.
@@ -354,24 +347,13 @@ TEST(AlarmLevels, ExitInAnAbortMethod) {
 // failure: no call after it, no crash.
 TEST(AlarmLevels, AFailureAtEveryHostCallEndsTheRun) {
     const Levels tight{20.2, 3.4, 20.1, 3.5};
-    std::size_t calls = 0;
-    {
-        AlarmRun r(kQuellmark, kChooseOther, tight);
-        const auto o = r.Run();
-        ASSERT_FALSE(o.failure);
-        calls = o.calls.size();
-    }
-    ASSERT_GT(calls, 150u);
-    for (std::size_t n = 1; n <= calls; ++n) {
-        AlarmRun r(kQuellmark, kChooseOther, tight);
-        r.m.h.Log().FailAt(n);
-        const auto o = r.Run();
-        ASSERT_TRUE(o.failure) << "call " << n;
-        EXPECT_EQ(o.failure->Code(), host::kFail);
-        EXPECT_THAT(o.failure->Text(), HasSubstr("injected failure"));
-        ASSERT_EQ(o.calls.size(), n) << "call " << n;
-        EXPECT_THAT(o.calls.back(), HasSubstr("!! FAILED"));
-    }
+    ExpectEachFailingCallEndsTheRun(
+        [&](std::size_t n) {
+            AlarmRun r(kQuellmark, kChooseOther, tight);
+            if (n) r.m.h.Log().FailAt(n);
+            return r.Run();
+        },
+        150);
 }
 
 }  // namespace

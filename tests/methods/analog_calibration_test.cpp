@@ -8,9 +8,6 @@
 namespace methods_test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-
 // The values the body put into loopCurrent, in order: the fixed 4 and 20 mA and the trim values.
 std::vector<float> LoopCurrents(const Outcome& o) {
     const std::string put = "MethodContext#1 IMethodBuiltins.PutFloatValue(\"loopCurrent\", ";

@@ -9,9 +9,6 @@
 namespace methods_test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-
 std::vector<std::string> ComputeAttrs(MethodHost& m, const std::string& method) {
     auto obj = m.h.New<memhost::Method>("Method");
     Ptr<host::IMethod> io = obj;

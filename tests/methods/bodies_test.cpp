@@ -14,10 +14,6 @@
 namespace methods_test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-
 struct Step {
     bool prompt = false;
     std::string command;  // as Outcome::sends has it

@@ -2,6 +2,7 @@
 // share, abort methods listed by the host, and a run's calls on its own context in short.
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <regex>
 #include <string>
@@ -18,6 +19,12 @@ inline std::vector<std::string> StatusLocals(int n) {
     const std::string c = "KeyedCollection#" + std::to_string(n);
     return {"create KeyedCollection -> " + c, c + " KeyedCollection.Add(ByteArray#1:Object, \"status\")",
             kContext + "Locals = " + c};
+}
+
+// The lines that hold `what`.
+inline long CountOf(const std::vector<std::string>& lines, const std::string& what) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.find(what) != std::string::npos; });
 }
 
 inline void Append(std::vector<std::string>& to, const std::vector<std::string>& lines) {

@@ -13,13 +13,6 @@
 namespace methods_test {
 namespace {
 
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-using ::testing::Not;
-
 const std::string kFeature = "Acknowledge: This feature is not available in this transmitter.";
 const std::string kWarning = "Acknowledge: Warning - Loop should be removed from automatic control.";
 const std::string kNote = "Acknowledge: Note - Loop may be returned to automatic control.";
@@ -36,11 +29,6 @@ std::vector<std::string> Start(const std::string& method) {
             kContext + "SetResponseCodeHandling(0:Long)",
             kContext + "SetXmtrStatusHandling(255:Byte, 0:Long)",
             kContext + "SetXmtrResponseCodeHandling(0:Long)"};
-}
-
-long CountOf(const std::vector<std::string>& lines, const std::string& what) {
-    return std::count_if(lines.begin(), lines.end(),
-                         [&](const std::string& l) { return l.find(what) != std::string::npos; });
 }
 
 // ---- attributes ---------------------------------------------------------------------------

@@ -19,6 +19,12 @@ namespace methods_test {
 
 using host::Ptr;
 using host::Variant;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
 
 // What one run did, as the host saw it.
 struct Outcome {

@@ -16,10 +16,6 @@
 namespace methods_test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::HasSubstr;
-
 // Zero trim from end to end with the write protection off and every command accepted: every
 // host call in order, as the method runtime and the zero trim procedure make them.
 TEST(ZeroTrim, TheWholeRunAsTheHostSeesIt) {

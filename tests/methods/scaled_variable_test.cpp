@@ -8,20 +8,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "methods/calls.h"
 #include "methods/fixture.h"
 
 namespace methods_test {
 namespace {
 
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-using ::testing::Not;
 using V = Variant;
 
-const std::string kContext = "MethodContext#1 IMethodBuiltins.";
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 const std::string kLoopWarning = "Warning - Loop should be removed from automatic control.";
@@ -95,7 +89,7 @@ std::vector<std::string> Messages(const Outcome& o) {
 
 // ---- the square-root run as the host sees it ---------------------------------------------------------
 
-// The wizard's locals as the Part declares them, and the transcript lines of one run.
+// The wizard's locals as the body declares them, and the transcript lines of one run.
 struct Expected {
     std::int32_t iTF = 0, iS1_temp = 0, iS2_temp = 0;
     float fP1 = 0, fP2 = 0, fS1 = 0, fS2 = 0, fS1_temp = 0, fS2_temp = 0, fLinearOffset = 0, fLowFlowCutoff = 0,
@@ -417,10 +411,7 @@ TEST(ScaledVariableWizard, TheLinearEntryStartsFromTheStoredValues) {
                     "GetLocalVarValue(\"Enter linear offset in %{0}:\", [501,502]:Long(), 5:Single) -> 0:Long"));
     for (const auto& s : stored) {
         const std::string read = "GetFloatValue(\"" + std::string(s.variable) + "\")";
-        EXPECT_EQ(std::count_if(o.calls.begin(), o.calls.end(),
-                                [&](const std::string& l) { return l.find(read) != std::string::npos; }),
-                  s.reads)
-            << s.variable;
+        EXPECT_EQ(CountOf(o.calls, read), s.reads) << s.variable;
     }
 }
 

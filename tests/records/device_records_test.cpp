@@ -1,6 +1,7 @@
 // The records of the pressure and the temperature device variables and the unit relations of the
-// temperature and the scaled variable: what the host sees, call by call, for devPressure and
-// temperature_relation, and what the others leave on the host's objects.
+// temperature and the scaled variable: what the host sees, call by call, for devPressure (the
+// temperature relation's transcript stands with the other relations'), and what the others leave
+// on the host's objects.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,20 +78,6 @@ TEST(RecordTranscript, DevPressureNamesItsTwentyFiveVariables) {
         Append(want, FixedMember(c, n, n, m.name, m.variable, host::kVariableKind, m.description, m.help));
     }
     EXPECT_EQ(n, 25);
-    EXPECT_EQ(Renumbered(r.h.Log().Lines()), want);
-    EXPECT_TRUE(r.h.ErrorLines().empty());
-}
-
-TEST(UnitRelationTranscript, TemperatureRelationNamesItsUnitVariableThenSixDependents) {
-    Registered r;
-    Request<host::IUnitRelation>(r, "UnitRelation", "temperature_relation", &host::IDDDataModel::ComputeUnitSpecifier);
-
-    Lines want{"create ItemRef -> ItemRef#1", "ItemRef#1 IItemRef.Init(\"temperature_units\", 0:Long)",
-               "UnitRelation#1 IUnitRelation.UnitVariable = ItemRef#1"};
-    int ref = 1;
-    Append(want, ReferenceList("UnitRelation#1", "IUnitRelation.Dependents", 1, ref,
-                               {"temperature_value", "sensor_temperature_usl", "sensor_temperature_lsl",
-                                "temperature_minSpan", "temperature_alert_hi_level", "temperature_alert_low_level"}));
     EXPECT_EQ(Renumbered(r.h.Log().Lines()), want);
     EXPECT_TRUE(r.h.ErrorLines().empty());
 }

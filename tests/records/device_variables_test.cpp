@@ -1,4 +1,4 @@
-// The device-variable arrays, records and relation as the host receives them, with the arrays
+// The device-variable arrays and records as the host receives them, with the arrays
 // resolved by the host's own kernel through the component: the elements by code and the ones
 // that follow the current mapping, what is reported when a mapping code names no element, the
 // valid values of device_variable_alert_code, the two arrays of configuration variables, and the
@@ -333,7 +333,7 @@ TEST(ConfigurationArrays, ListTheirVariablesUnderAFixedIndex) {
     }
 }
 
-// ---- the records and the unit relation -----------------------------------------------------------
+// ---- the records ---------------------------------------------------------------------------------
 
 // A member as text: "NAME=item/kind|description|help".
 Lines Members(const Ptr<memhost::Collection>& c) {
@@ -406,22 +406,6 @@ TEST_P(DeviceVariableRecords, NameTheirVariablesUnderTheDeviceVariableMemberName
 
 INSTANTIATE_TEST_SUITE_P(All, DeviceVariableRecords, ::testing::ValuesIn(kRecordCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(UnitRelationTranscript, AoRelationNamesAoUnitsThenItsOneDependent) {
-    Registered r;
-    auto obj = r.h.New<memhost::UnitRelation>("UnitRelation");
-    r.h.Log().Clear();
-    Ptr<host::IUnitRelation> o = obj;
-    std::string name = "ao_relation";
-    r.model.ComputeUnitSpecifier(r.h.Kernel(), r.h.ComponentModel(), name, o);
-    EXPECT_EQ(Renumbered(r.h.Log().Lines()),
-              (Lines{"create ItemRef -> ItemRef#1", "ItemRef#1 IItemRef.Init(\"ao_units\", 0:Long)",
-                     "UnitRelation#1 IUnitRelation.UnitVariable = ItemRef#1", "create ReferenceList -> ReferenceList#1",
-                     "UnitRelation#1 IUnitRelation.Dependents = ReferenceList#1", "create ItemRef -> ItemRef#2",
-                     "ItemRef#2 IItemRef.Init(\"ao_value\", 0:Long)",
-                     "UnitRelation#1 IUnitRelation.Dependents -> ReferenceList#1",
-                     "ReferenceList#1 IReferenceList.Add(ItemRef#2)"}));
-}
 
 #undef MAIN_DD
 

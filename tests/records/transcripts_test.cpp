@@ -3,6 +3,8 @@
 // again before every add, computed references resolved and reported at the request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/records/expected.h"
 
 namespace commands_test {
@@ -144,24 +146,45 @@ TEST(ArrayTranscript, DynamicVariablesAppendsItsFourRecordsWithoutALabel) {
     EXPECT_TRUE(r.h.ErrorLines().empty());
 }
 
-TEST(UnitRelationTranscript, PressureRelationNamesItsFixedUnitVariableThenSixteenDependents) {
-    Registered r;
-    Request<host::IUnitRelation>(r, "UnitRelation", "pressure_relation", &host::IDDDataModel::ComputeUnitSpecifier);
+// A relation with a fixed unit variable: the unit variable's reference, then a new dependents list
+// with a new reference appended per dependent.
+TEST(UnitRelationTranscript, AFixedRelationNamesItsUnitVariableThenItsDependents) {
+    struct Relation {
+        const char* name;
+        const char* unit;
+        Lines dependents;
+        long calls;  // member calls besides the creations
+    };
+    const Relation relations[] = {
+        {"pressure_relation",
+         "pressure_units",
+         {"pressure_value", "pressure_usl", "pressure_lsl", "pressure_minSpan", "pressure_minimumLTP",
+          "pressure_maximumLTP", "pressure_minimumUTP", "pressure_maximumUTP", "pressure_minimum_trim_diff",
+          "pressure_upper_trim_point", "pressure_lower_trim_point", "pressure_alert_hi_level",
+          "pressure_alert_low_level", "scaled_point_x_1", "scaled_point_x_2", "scaled_offset"},
+         51},
+        {"temperature_relation",
+         "temperature_units",
+         {"temperature_value", "sensor_temperature_usl", "sensor_temperature_lsl", "temperature_minSpan",
+          "temperature_alert_hi_level", "temperature_alert_low_level"},
+         21},
+        {"ao_relation", "ao_units", {"ao_value"}, 6},
+    };
+    for (const auto& rel : relations) {
+        SCOPED_TRACE(rel.name);
+        Registered r;
+        Request<host::IUnitRelation>(r, "UnitRelation", rel.name, &host::IDDDataModel::ComputeUnitSpecifier);
 
-    Lines want{"create ItemRef -> ItemRef#1", "ItemRef#1 IItemRef.Init(\"pressure_units\", 0:Long)",
-               "UnitRelation#1 IUnitRelation.UnitVariable = ItemRef#1"};
-    int ref = 1;
-    Append(want, ReferenceList(
-                     "UnitRelation#1", "IUnitRelation.Dependents", 1, ref,
-                     {"pressure_value", "pressure_usl", "pressure_lsl", "pressure_minSpan", "pressure_minimumLTP",
-                      "pressure_maximumLTP", "pressure_minimumUTP", "pressure_maximumUTP", "pressure_minimum_trim_diff",
-                      "pressure_upper_trim_point", "pressure_lower_trim_point", "pressure_alert_hi_level",
-                      "pressure_alert_low_level", "scaled_point_x_1", "scaled_point_x_2", "scaled_offset"}));
-    const auto lines = Renumbered(r.h.Log().Lines());
-    EXPECT_EQ(lines, want);
-    // 51 member calls besides the 18 creations.
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const auto& l) { return !l.starts_with("create "); }), 51);
-    EXPECT_TRUE(r.h.ErrorLines().empty());
+        Lines want{"create ItemRef -> ItemRef#1", "ItemRef#1 IItemRef.Init(" + Q(rel.unit) + ", 0:Long)",
+                   "UnitRelation#1 IUnitRelation.UnitVariable = ItemRef#1"};
+        int ref = 1;
+        Append(want, ReferenceList("UnitRelation#1", "IUnitRelation.Dependents", 1, ref, rel.dependents));
+        const auto lines = Renumbered(r.h.Log().Lines());
+        EXPECT_EQ(lines, want);
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const auto& l) { return !l.starts_with("create "); }),
+                  rel.calls);
+        EXPECT_TRUE(r.h.ErrorLines().empty());
+    }
 }
 
 // The range unit relation with its unit resolved: the member's reference is read, its kind

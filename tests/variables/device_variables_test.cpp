@@ -3,12 +3,10 @@
 #include <map>
 #include <optional>
 
-#include "tests/variables/universe.h"
+#include "tests/variables/stated.h"
 
 namespace vartest {
 namespace {
-
-enum class Hand { Untouched, Read, ReadWrite };
 
 struct Row {
     const char* name;
@@ -26,7 +24,6 @@ struct Row {
     const char* unit;            // nullptr for none
 };
 
-constexpr Hand R = Hand::Read, RW = Hand::ReadWrite, KEPT = Hand::Untouched;
 constexpr std::nullopt_t no = std::nullopt;
 const std::vector<int> kPressureCodes{1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13, 14,
                                       145, 170, 171, 172, 173, 174, 176, 177, 178, 179, 237, 238, 239};
@@ -102,44 +99,15 @@ TEST_P(DeviceVariables, OneRequestLeavesTheStatedAttributes) {
     u.h.SetValue("pressure_units", host::Variant::Integer(6));
     u.h.SetValue("primary_variable_code", host::Variant::Integer(0));
     u.h.SetValue("alerts_device_configuration", host::Variant::Integer(1));
-    auto obj = u.FullObj();
-    const auto typeBefore = obj->type;
-
-    u.Compute(row.name, obj);
-    const auto lines = u.h.Log().Lines();
-    EXPECT_EQ(GroupOrder(lines), row.order);
-    EXPECT_EQ(OwnFlags(lines), row.flags);
-    auto sorted = row.flags;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(Universe::FlagsSet(obj), sorted) << "every other flag cleared";
-    const std::map<std::int32_t, host::Bool16> handling =
-        row.handling == R
-            ? std::map<std::int32_t, host::Bool16>{{host::kWrite, host::kFalse}, {host::kRead, host::kTrue}}
-            : std::map<std::int32_t, host::Bool16>{{host::kWrite, host::kTrue}, {host::kRead, host::kTrue}};
-    EXPECT_EQ(obj->handling, handling);
-
-    EXPECT_EQ(obj->type != typeBefore, row.newType);
-    auto type = Universe::TypeOf(obj);
-    EXPECT_EQ(type->typeCode, row.code);
-    EXPECT_EQ(type->size, row.size ? std::optional<std::int16_t>(static_cast<std::int16_t>(*row.size)) : std::nullopt);
-    EXPECT_EQ(type->displayFormat.value_or(""), row.display);
-    EXPECT_EQ(type->editFormat.value_or(""), row.edit);
+    const auto type = ExpectStatedAttributes(u, row, kHelps);
     if (*row.display) {
         EXPECT_EQ(type->scalingFactor, host::Variant::Integer(1));
         EXPECT_EQ(type->arithmeticFlag, host::kFalse);
     }
-    EXPECT_EQ(row.code == host::kBitEnumerated ? type->maxBitValue : type->maxEnumValue, row.largest);
     std::vector<int> keys;
     for (const auto& [k, e] : type->enumValues) keys.push_back(k);
     for (const auto& [k, e] : type->bitEnumValues) keys.push_back(k);
     EXPECT_EQ(keys, row.keys);
-
-    EXPECT_EQ(obj->label, row.label ? std::optional<std::string>(row.label) : std::nullopt);
-    const auto help = kHelps.find(row.name);
-    EXPECT_EQ(obj->help, help == kHelps.end() ? std::nullopt : std::optional<std::string>(help->second));
-    EXPECT_EQ(obj->constantUnit, row.unit ? std::optional<std::string>(row.unit) : std::nullopt);
-    EXPECT_EQ(obj->validity, row.order[0] == 'V' ? std::optional<host::Bool16>(host::kTrue) : std::nullopt);
-    EXPECT_TRUE(u.h.ErrorLines().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(LoopRangeAndPressure, DeviceVariables, ::testing::ValuesIn(kRows),

@@ -5,12 +5,10 @@
 #include <map>
 #include <optional>
 
-#include "tests/variables/universe.h"
+#include "tests/variables/stated.h"
 
 namespace vartest {
 namespace {
-
-enum class Hand { Untouched, Read, Write, ReadWrite };
 
 struct Row {
     const char* name;
@@ -27,7 +25,6 @@ struct Row {
     const char* unit;            // nullptr for none
 };
 
-constexpr Hand R = Hand::Read, W = Hand::Write, RW = Hand::ReadWrite, KEPT = Hand::Untouched;
 constexpr std::nullopt_t no = std::nullopt;
 
 // clang-format off
@@ -163,48 +160,15 @@ class SettingsVariables : public ::testing::TestWithParam<Row> {};
 TEST_P(SettingsVariables, OneRequestLeavesTheStatedAttributes) {
     const Row& row = GetParam();
     Universe u;
-    auto obj = u.NewObj();
-    auto flags = std::dynamic_pointer_cast<memhost::ClassFlags>(obj->classFlags);
-    for (int f = 0; f < host::kClassFlagCount; ++f) flags->flags[f] = host::kTrue;
-    const std::map<std::int32_t, host::Bool16> held{{host::kWrite, host::kTrue}, {host::kRead, host::kTrue}};
-    obj->handling = held;
-    const auto typeBefore = obj->type;
-
-    u.Compute(row.name, obj);
-    const auto lines = u.h.Log().Lines();
-    EXPECT_EQ(GroupOrder(lines), row.order);
-    EXPECT_EQ(OwnFlags(lines), row.flags);
-    std::vector<int> set;
-    for (const auto& [f, v] : flags->flags)
-        if (v) set.push_back(f);
-    EXPECT_EQ(set, row.flags) << "every other flag cleared";
-    const auto flag = [](bool on) { return on ? host::kTrue : host::kFalse; };
-    const bool reads = row.handling == R || row.handling == RW, writes = row.handling == W || row.handling == RW;
-    const std::map<std::int32_t, host::Bool16> handling{{host::kWrite, flag(writes)}, {host::kRead, flag(reads)}};
-    EXPECT_EQ(obj->handling, row.handling == KEPT ? held : handling);
-
-    EXPECT_EQ(obj->type != typeBefore, row.newType);
-    auto type = Universe::TypeOf(obj);
-    EXPECT_EQ(type->typeCode, row.code);
-    EXPECT_EQ(type->size, row.size ? std::optional<std::int16_t>(static_cast<std::int16_t>(*row.size)) : std::nullopt);
-    EXPECT_EQ(type->displayFormat.value_or(""), row.display);
-    EXPECT_EQ(type->editFormat.value_or(""), row.edit);
+    const auto type = ExpectStatedAttributes(u, row, kHelps);
     // Only a FLOAT gets the arithmetic defaults.
     EXPECT_EQ(type->scalingFactor.has_value(), row.code == host::kFloat);
     EXPECT_EQ(type->arithmeticFlag.has_value(), row.code == host::kFloat);
     EXPECT_TRUE(type->minValue.empty() && type->maxValue.empty());
-    EXPECT_EQ(row.code == host::kBitEnumerated ? type->maxBitValue : type->maxEnumValue, row.largest);
     std::vector<std::string> helps;
     const auto entries = kEntries.find(row.name);
     EXPECT_EQ(HeldEntries(type, helps), entries == kEntries.end() ? Entries{} : entries->second);
     EXPECT_EQ(helps, std::vector<std::string>(helps.size(), ""));
-
-    EXPECT_EQ(obj->label, row.label ? std::optional<std::string>(row.label) : std::nullopt);
-    const auto help = kHelps.find(row.name);
-    EXPECT_EQ(obj->help, help == kHelps.end() ? std::nullopt : std::optional<std::string>(help->second));
-    EXPECT_EQ(obj->constantUnit, row.unit ? std::optional<std::string>(row.unit) : std::nullopt);
-    EXPECT_FALSE(obj->validity);
-    EXPECT_TRUE(u.h.ErrorLines().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(DeviceVariablesAndSettings, SettingsVariables, ::testing::ValuesIn(kRows),
