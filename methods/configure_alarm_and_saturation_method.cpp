@@ -106,8 +106,7 @@ void PutScheme(MethodRun& run, const Scheme& s) {
 bool ChooseLevels(MethodRun& run, Locals& l) {
     run.LoopWarning();
     run.WriteProtectCheck();
-    run.Send(142);
-    run.ResponseCheck(142);
+    run.SendAndCheck(142);
     l.fHiAlarm = checked::Single(run.GetFloatValue(kHighAlarm));
     l.fLoAlarm = checked::Single(run.GetFloatValue(kLowAlarm));
     l.fHiSaturation = checked::Single(run.GetFloatValue(kHighSaturation));

@@ -73,8 +73,7 @@ void Prepare(MethodRun& run, Locals& l) {
     run.GetDevVarValue("Select scaled data options:", "scaled_transfer_function_ext_local");
     l.iTF = run.GetIntValue("scaled_transfer_function_ext_local");
     if (l.iTF == 2) run.ProcessAbort();
-    run.Send(180);
-    run.ResponseCheck(180);
+    run.SendAndCheck(180);
     run.SendTrans(179, 0);
     // The pressure's sensor limits: a refusal is shown, and the limits are taken as they stand.
     run.PutIntValue("device_variable_code", 0);
@@ -146,16 +145,14 @@ void WritePair(MethodRun& run, const Pair& pair, float x, float y) {
     run.PutFloatValue(pair.x, x);
     run.PutFloatValue(pair.y, y);
     run.PutIntValue("scaled_index", pair.index);
-    run.Send(181);
-    run.ResponseCheck(181);
+    run.SendAndCheck(181);
 }
 
 // Both stored pairs into their variables, pair 1 first.
 void ReadBackPairs(MethodRun& run) {
     for (const Pair& pair : {kPair1, kPair2}) {
         run.PutIntValue("scaled_index", pair.index);
-        run.Send(182);
-        run.ResponseCheck(182);
+        run.SendAndCheck(182);
     }
 }
 
@@ -169,8 +166,7 @@ float Temporary(const Locals& l, float from) {
 // with a temporary scaled value, and again with its own once the other pair has been written.
 void WriteTransferFunctionAndPairs(MethodRun& run, Locals& l) {
     run.PutIntValue("scaled_transfer_function", checked::Integer(l.iTF));
-    run.Send(178);
-    run.ResponseCheck(178);
+    run.SendAndCheck(178);
     ReadBackPairs(run);
     if (l.iTF != 0) {
         WritePair(run, kPair1, l.fP1, l.fS1);
@@ -215,8 +211,7 @@ void WriteTransferFunctionAndPairs(MethodRun& run, Locals& l) {
 // body.
 void CutoffBounds(MethodRun& run, Locals& l) {
     run.PutIntValue("device_variable_code", 2);
-    run.Send(54);
-    run.ResponseCheck(54);
+    run.SendAndCheck(54);
     l.fSV_USL = Read(run, "scaled_usl");
     l.fSV_LSL = Read(run, "scaled_lsl");
     if (checked::Compare(l.fSV_USL, 0) < 0) l.fSV_USL = -l.fSV_USL;
@@ -253,13 +248,11 @@ void WriteCutoff(MethodRun& run, Locals& l) {
 
 void CutoffOrOffset(MethodRun& run, Locals& l) {
     if (l.iTF != 0) {
-        run.Send(187);
-        run.ResponseCheck(187);
+        run.SendAndCheck(187);
         if (run.GetIntValue("scaled_low_flow_cutoff_mode") == 1) WriteCutoff(run, l);
     } else {
         run.PutFloatValue("scaled_offset", l.fLinearOffset);
-        run.Send(183);
-        run.ResponseCheck(183);
+        run.SendAndCheck(183);
     }
 }
 
