@@ -162,6 +162,19 @@ float Temporary(const Locals& l, float from) {
     return checked::Single(checked::Add(from, checked::Div(checked::Sub(l.fS2, l.fS1), 4)));
 }
 
+// Writes `pair` at pressure `x` with its scaled value `y`, unless the other pair holds that scaled
+// value: then with a temporary one (kept in `temp`), and `again` is set for the second write.
+void WritePairAside(MethodRun& run, const Locals& l, const Pair& pair, const Pair& other, float x, float y, float& temp,
+                    std::int32_t& again) {
+    if (Read(run, other.y) == y) {
+        temp = Temporary(l, y);
+        again = 1;
+        WritePair(run, pair, x, temp);
+    } else {
+        WritePair(run, pair, x, y);
+    }
+}
+
 // The device refuses a pair whose scaled value the other pair holds: such a pair is written first
 // with a temporary scaled value, and again with its own once the other pair has been written.
 void WriteTransferFunctionAndPairs(MethodRun& run, Locals& l) {
@@ -174,26 +187,10 @@ void WriteTransferFunctionAndPairs(MethodRun& run, Locals& l) {
     }
     l.iS1_temp = 0;
     l.iS2_temp = 0;
-    const auto pair1 = [&] {
-        if (Read(run, "scaled_point_y_2") == l.fS1) {
-            l.fS1_temp = Temporary(l, l.fS1);
-            l.iS1_temp = 1;
-            WritePair(run, kPair1, l.fP1, l.fS1_temp);
-        } else {
-            WritePair(run, kPair1, l.fP1, l.fS1);
-        }
-    };
-    const auto pair2 = [&] {
-        if (Read(run, "scaled_point_y_1") == l.fS2) {
-            l.fS2_temp = Temporary(l, l.fS2);
-            l.iS2_temp = 1;
-            WritePair(run, kPair2, l.fP2, l.fS2_temp);
-        } else {
-            WritePair(run, kPair2, l.fP2, l.fS2);
-        }
-    };
+    const auto pair1 = [&] { WritePairAside(run, l, kPair1, kPair2, l.fP1, l.fS1, l.fS1_temp, l.iS1_temp); };
+    const auto pair2 = [&] { WritePairAside(run, l, kPair2, kPair1, l.fP2, l.fS2, l.fS2_temp, l.iS2_temp); };
     // The pair whose pressure lies lower goes first.
-    if (Read(run, "scaled_point_x_2") > l.fP1) {
+    if (Read(run, kPair2.x) > l.fP1) {
         pair1();
         pair2();
     } else {
