@@ -47,8 +47,7 @@ void Trim(MethodRun& run, const Point& point, Locals& l, const char* question, f
           const std::function<double()>& milliamperes) {
     run.Acknowledge(point.output);
     run.PutFloatValue("loopCurrent", point.fixed);
-    run.Send(40);
-    run.ResponseCheck(40);
+    run.SendAndCheck(40);
     if (point.low) {
         run.RemoveAbortMethod("return_to_auto");
         run.AddAbortMethod("return_to_auto_analog_output");
@@ -61,8 +60,7 @@ void Trim(MethodRun& run, const Point& point, Locals& l, const char* question, f
         const float value =
             run.RunAbortMethodsOnCheckFailure([&] { return checked::Sendable(checked::Single(milliamperes())); });
         run.PutFloatValue("loopCurrent", value);
-        run.Send(point.command);
-        run.ResponseCheck(point.command);
+        run.SendAndCheck(point.command);
         l.choice1 = run.SelectFromList(question, "Yes;No");
     } while (l.choice1 == 1);
 }

@@ -55,15 +55,13 @@ void ExecuteMethodBody_applied_rerange(Kernel k, Model m, std::string& name, Ptr
                 const RangePoint& point = kRangePoints[choice];
                 run.Acknowledge(point.apply);
                 do {  // "Read new value" reads the process value again
-                    run.Send(1);
-                    run.ResponseCheck(1);
+                    run.SendAndCheck(1);
                     choice1 = run.SelectFromList("Current applied process value: %{0} %{1}", point.options);
                 } while (choice1 == 1);
                 if (choice1 == 0) {
                     run.Send(point.command);
                     run.ShortResponseCheck(point.command);
-                    run.Send(15);
-                    run.ResponseCheck(15);
+                    run.SendAndCheck(15);
                 }
             } else {  // "Exit", and any other answer
                 run.ProcessAbort();

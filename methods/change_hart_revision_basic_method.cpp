@@ -58,8 +58,7 @@ void SwitchRevision(MethodRun& run, const Switch& s) {
     run.Acknowledge(Lines({"Warning -", s.b1, s.b2, s.b3, "",
                            "Reference product and system documentation for more information.", "", s.b4}));
     run.GetDevVarValue(s.p, "message");
-    run.Send(17);
-    run.ResponseCheck(17);
+    run.SendAndCheck(17);
     run.Acknowledge(Lines({s.c1, "", "Warning -", s.c2}));
 }
 

@@ -70,8 +70,7 @@ void Characterize(MethodRun& run) {
         run.ProcessAbort();
     }
     run.Delay(10, "Characterization in Progress");
-    run.Send(220);
-    run.ResponseCheck(220);
+    run.SendAndCheck(220);
     // Each comparison reads the region afresh; 0 "Inside Allowable Limits", or any value that no
     // comparison matched, shows nothing.
     for (const auto& region : Regions()) {
@@ -92,17 +91,12 @@ void SetDiagnostic(MethodRun& run) {
                               "Selecting the Maximum voltage would give the lowest sensitivity.",
                               "Selecting the Minimum voltage would give the highest sensitivity."}),
                        "terminal_voltage_deviation");
-    run.Send(219);
-    run.ResponseCheck(219);
-    run.Send(205);
-    run.ResponseCheck(205);
+    run.SendAndCheck(219);
+    run.SendAndCheck(205);
     run.GetDevVarValue("Power Advisory Action:", "power_advisory_diagnostic_notification");
-    run.Send(206);
-    run.ResponseCheck(206);
-    run.Send(216);
-    run.ResponseCheck(216);
-    run.Send(218);
-    run.ResponseCheck(218);
+    run.SendAndCheck(206);
+    run.SendAndCheck(216);
+    run.SendAndCheck(218);
     run.RemoveAllAbortMethods();
     run.Acknowledge(kLoopNote);
 }

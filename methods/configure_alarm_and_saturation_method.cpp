@@ -40,6 +40,11 @@ struct Scheme {
 constexpr Scheme kNamur{kNamurCode, "NAMUR", 22.5, 3.6, 20.5, 3.8};
 constexpr Scheme kQuellmark{kQuellmarkCode, "QUELLMARK", 21.75, 3.75, 20.8, 3.9};
 
+// The word for a code of alarm_saturation_type_ext_local: the scheme's, or "OTHER".
+constexpr const char* SchemeWord(std::int32_t code) {
+    return code == kNamurCode ? kNamur.word : code == kQuellmarkCode ? kQuellmark.word : "OTHER";
+}
+
 // How close each level must lie to its preset, on either side, for the levels to be the scheme.
 constexpr double kTolerance = 0.0001;
 // The margin the device keeps between an alarm level and the saturation level on its side.
@@ -106,8 +111,7 @@ void PutScheme(MethodRun& run, const Scheme& s) {
 bool ChooseLevels(MethodRun& run, Locals& l) {
     run.LoopWarning();
     run.WriteProtectCheck();
-    run.Send(142);
-    run.ResponseCheck(142);
+    run.SendAndCheck(142);
     l.fHiAlarm = checked::Single(run.GetFloatValue(kHighAlarm));
     l.fLoAlarm = checked::Single(run.GetFloatValue(kLowAlarm));
     l.fHiSaturation = checked::Single(run.GetFloatValue(kHighSaturation));
@@ -122,7 +126,7 @@ bool ChooseLevels(MethodRun& run, Locals& l) {
     const std::int32_t recognised = present ? present->code : kOtherCode;
     run.PutIntValue(kSchemeVariable, checked::Integer(recognised));
     l.iAlarmSatType = recognised;
-    run.Acknowledge(std::string("Current alarm and saturation settings: ") + (present ? present->word : "OTHER"));
+    run.Acknowledge(std::string("Current alarm and saturation settings: ") + SchemeWord(recognised));
 
     run.GetDevVarValue("Select alarm and saturation settings:", kSchemeVariable);
     l.iAlarmSatType = run.GetIntValue(kSchemeVariable);
@@ -155,6 +159,13 @@ void LevelWrite(MethodRun& run, Locals& l, std::int32_t command) {
     }
 }
 
+// Both saturation levels into the host's variables, then written to the device.
+void SaturationWrite(MethodRun& run, Locals& l, float high, float low) {
+    run.PutFloatValue(kHighSaturation, high);
+    run.PutFloatValue(kLowSaturation, low);
+    LevelWrite(run, l, kWriteSaturation);
+}
+
 // The new levels to the device in an order it accepts, judged against the levels it holds (the
 // locals of the start) and the new ones (the host's variables).
 void WriteLevels(MethodRun& run, Locals& l) {
@@ -185,30 +196,23 @@ void WriteLevels(MethodRun& run, Locals& l) {
     // alarm levels follow, then the new saturation levels.
     l.fHiSatTemp = checked::Single(run.GetFloatValue(kHighSaturation));
     l.fLoSatTemp = checked::Single(run.GetFloatValue(kLowSaturation));
-    run.PutFloatValue(kHighSaturation, kTemporaryHighSaturation);
-    run.PutFloatValue(kLowSaturation, kTemporaryLowSaturation);
-    LevelWrite(run, l, kWriteSaturation);
+    SaturationWrite(run, l, kTemporaryHighSaturation, kTemporaryLowSaturation);
     if (l.is_error == 0) {
         LevelWrite(run, l, kWriteAlarms);
         if (l.is_error != 0) {
             // The device kept its own alarm levels: it gets its own saturation levels back, so
             // that no temporary level stays in it.
-            run.PutFloatValue(kHighSaturation, l.fHiSaturation);
-            run.PutFloatValue(kLowSaturation, l.fLoSaturation);
-            LevelWrite(run, l, kWriteSaturation);
+            SaturationWrite(run, l, l.fHiSaturation, l.fLoSaturation);
         }
     }
     if (l.is_error == 0) {
-        run.PutFloatValue(kHighSaturation, l.fHiSatTemp);
-        run.PutFloatValue(kLowSaturation, l.fLoSatTemp);
-        LevelWrite(run, l, kWriteSaturation);
+        SaturationWrite(run, l, l.fHiSatTemp, l.fLoSatTemp);
     }
 }
 
 // The levels the host now holds, each shown by its item id.
 std::string Confirmation(std::int32_t scheme) {
-    const char* word = scheme == kNamurCode ? "NAMUR" : scheme == kQuellmarkCode ? "QUELLMARK" : "OTHER";
-    return Lines({std::string("Current saturation setting: ") + word, "",
+    return Lines({std::string("Current saturation setting: ") + SchemeWord(scheme), "",
                   "Alarm Levels sent:", "High Alarm:\t\t\t%[.4f]{1}mA", "High Saturation:\t\t%[.4f]{3}mA",
                   "Low Saturation:\t\t%[.4f]{4}mA", "Low Alarm:\t\t\t%[.4f]{2}mA"});
 }

@@ -19,14 +19,12 @@ void ExecuteMethodBody_configure_password_basic_method(Kernel k, Model m, std::s
                                    "this feature."}));
             run.ProcessAbort();
         }
-        run.Send(133);
-        run.ResponseCheck(133);
+        run.SendAndCheck(133);
         run.GetDevVarValue("If enabled, the password will be required to access the local operator interface (LOI).",
                            "loi_password_protection");
         // The host keeps the entry; the body never sees it.
         run.GetDevVarValue("Enter a 4 digit numerical password below (if disabled enter 4 zeros).", "loi_password");
-        run.Send(190);
-        run.ResponseCheck(190);
+        run.SendAndCheck(190);
         run.RemoveAllAbortMethods();
     });
 }

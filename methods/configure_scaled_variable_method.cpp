@@ -73,8 +73,7 @@ void Prepare(MethodRun& run, Locals& l) {
     run.GetDevVarValue("Select scaled data options:", "scaled_transfer_function_ext_local");
     l.iTF = run.GetIntValue("scaled_transfer_function_ext_local");
     if (l.iTF == 2) run.ProcessAbort();
-    run.Send(180);
-    run.ResponseCheck(180);
+    run.SendAndCheck(180);
     run.SendTrans(179, 0);
     // The pressure's sensor limits: a refusal is shown, and the limits are taken as they stand.
     run.PutIntValue("device_variable_code", 0);
@@ -146,16 +145,14 @@ void WritePair(MethodRun& run, const Pair& pair, float x, float y) {
     run.PutFloatValue(pair.x, x);
     run.PutFloatValue(pair.y, y);
     run.PutIntValue("scaled_index", pair.index);
-    run.Send(181);
-    run.ResponseCheck(181);
+    run.SendAndCheck(181);
 }
 
 // Both stored pairs into their variables, pair 1 first.
 void ReadBackPairs(MethodRun& run) {
     for (const Pair& pair : {kPair1, kPair2}) {
         run.PutIntValue("scaled_index", pair.index);
-        run.Send(182);
-        run.ResponseCheck(182);
+        run.SendAndCheck(182);
     }
 }
 
@@ -165,12 +162,24 @@ float Temporary(const Locals& l, float from) {
     return checked::Single(checked::Add(from, checked::Div(checked::Sub(l.fS2, l.fS1), 4)));
 }
 
+// Writes `pair` at pressure `x` with its scaled value `y`, unless the other pair holds that scaled
+// value: then with a temporary one (kept in `temp`), and `again` is set for the second write.
+void WritePairAside(MethodRun& run, const Locals& l, const Pair& pair, const Pair& other, float x, float y, float& temp,
+                    std::int32_t& again) {
+    if (Read(run, other.y) == y) {
+        temp = Temporary(l, y);
+        again = 1;
+        WritePair(run, pair, x, temp);
+    } else {
+        WritePair(run, pair, x, y);
+    }
+}
+
 // The device refuses a pair whose scaled value the other pair holds: such a pair is written first
 // with a temporary scaled value, and again with its own once the other pair has been written.
 void WriteTransferFunctionAndPairs(MethodRun& run, Locals& l) {
     run.PutIntValue("scaled_transfer_function", checked::Integer(l.iTF));
-    run.Send(178);
-    run.ResponseCheck(178);
+    run.SendAndCheck(178);
     ReadBackPairs(run);
     if (l.iTF != 0) {
         WritePair(run, kPair1, l.fP1, l.fS1);
@@ -178,26 +187,10 @@ void WriteTransferFunctionAndPairs(MethodRun& run, Locals& l) {
     }
     l.iS1_temp = 0;
     l.iS2_temp = 0;
-    const auto pair1 = [&] {
-        if (Read(run, "scaled_point_y_2") == l.fS1) {
-            l.fS1_temp = Temporary(l, l.fS1);
-            l.iS1_temp = 1;
-            WritePair(run, kPair1, l.fP1, l.fS1_temp);
-        } else {
-            WritePair(run, kPair1, l.fP1, l.fS1);
-        }
-    };
-    const auto pair2 = [&] {
-        if (Read(run, "scaled_point_y_1") == l.fS2) {
-            l.fS2_temp = Temporary(l, l.fS2);
-            l.iS2_temp = 1;
-            WritePair(run, kPair2, l.fP2, l.fS2_temp);
-        } else {
-            WritePair(run, kPair2, l.fP2, l.fS2);
-        }
-    };
+    const auto pair1 = [&] { WritePairAside(run, l, kPair1, kPair2, l.fP1, l.fS1, l.fS1_temp, l.iS1_temp); };
+    const auto pair2 = [&] { WritePairAside(run, l, kPair2, kPair1, l.fP2, l.fS2, l.fS2_temp, l.iS2_temp); };
     // The pair whose pressure lies lower goes first.
-    if (Read(run, "scaled_point_x_2") > l.fP1) {
+    if (Read(run, kPair2.x) > l.fP1) {
         pair1();
         pair2();
     } else {
@@ -215,8 +208,7 @@ void WriteTransferFunctionAndPairs(MethodRun& run, Locals& l) {
 // body.
 void CutoffBounds(MethodRun& run, Locals& l) {
     run.PutIntValue("device_variable_code", 2);
-    run.Send(54);
-    run.ResponseCheck(54);
+    run.SendAndCheck(54);
     l.fSV_USL = Read(run, "scaled_usl");
     l.fSV_LSL = Read(run, "scaled_lsl");
     if (checked::Compare(l.fSV_USL, 0) < 0) l.fSV_USL = -l.fSV_USL;
@@ -253,13 +245,11 @@ void WriteCutoff(MethodRun& run, Locals& l) {
 
 void CutoffOrOffset(MethodRun& run, Locals& l) {
     if (l.iTF != 0) {
-        run.Send(187);
-        run.ResponseCheck(187);
+        run.SendAndCheck(187);
         if (run.GetIntValue("scaled_low_flow_cutoff_mode") == 1) WriteCutoff(run, l);
     } else {
         run.PutFloatValue("scaled_offset", l.fLinearOffset);
-        run.Send(183);
-        run.ResponseCheck(183);
+        run.SendAndCheck(183);
     }
 }
 

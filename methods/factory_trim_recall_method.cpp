@@ -16,11 +16,9 @@ void ExecuteMethodBody_factory_trim_recall_method(Kernel k, Model m, std::string
         choice = run.SelectFromList("Select trim to recall:", "Sensor trim;Analog output trim");
         // 0 "Sensor Trim", 128 "Analog Output Trim" of factory_trim_recall_location.
         run.PutIntValue("factory_trim_recall_location", choice == 0 ? 0 : 128);
-        run.Send(138);
-        run.ResponseCheck(138);
+        run.SendAndCheck(138);
         if (choice == 0) {
-            run.Send(128);
-            run.ResponseCheck(128);
+            run.SendAndCheck(128);
         }
         run.Acknowledge("Restoration of trim values complete.");
         run.RemoveAllAbortMethods();

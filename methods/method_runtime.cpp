@@ -281,9 +281,13 @@ void MethodRun::ResponseCheck(std::int32_t command) {
     ProcessAbort();
 }
 
+void MethodRun::SendAndCheck(std::int32_t command) {
+    Send(command);
+    ResponseCheck(command);
+}
+
 void MethodRun::WriteProtectCheck() {
-    Send(15);
-    ResponseCheck(15);
+    SendAndCheck(15);
     if (GetIntValue("write_protect") == 1) {
         Acknowledge(kSecuritySwitch);
         ProcessAbort();

@@ -138,6 +138,8 @@ public:
     std::uint8_t Code();
     // If the code is not 0: DisplayResponseStatus(command, code read again), then ProcessAbort.
     void ResponseCheck(std::int32_t command);
+    // Send(command), then its ResponseCheck: the step of every command whose refusal ends the body.
+    void SendAndCheck(std::int32_t command);
     // If the code is not 0: DisplayResponseStatus(command, code read again), and the body goes on.
     void ShortResponseCheck(std::int32_t command);
     // Command 15 with its response check; then, if "write_protect" is 1, the security-switch

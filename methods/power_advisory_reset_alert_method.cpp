@@ -17,8 +17,7 @@ void ExecuteMethodBody_power_advisory_reset_alert_method(Kernel k, Model m, std:
         run.Acknowledge("Continue to reset latched alerts.");
         // 1 "Power Advisory Diagnostics Event", the one event that command 207 clears here.
         run.PutIntValue("cleared_diagnostic_events", 1);
-        run.Send(207);
-        run.ResponseCheck(207);
+        run.SendAndCheck(207);
         run.RemoveAllAbortMethods();
         run.Acknowledge(kLoopNote);
     });

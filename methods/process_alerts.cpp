@@ -30,8 +30,7 @@ void ConfigureAlert(MethodRun& run, const Alert& alert) {
     FeatureCheck(run, "alerts_device_configuration");
     run.WriteProtectCheck();
     run.PutIntValue("device_variable_alert_code", alert.code);
-    run.Send(145);
-    run.ResponseCheck(145);
+    run.SendAndCheck(145);
     run.GetDevVarValue("Select the Alert Mode:", alert.mode);
     // 1 "On"; any other value switches the alert off.
     if (run.GetIntValue(alert.mode) == 1) {
@@ -39,16 +38,13 @@ void ConfigureAlert(MethodRun& run, const Alert& alert) {
         run.GetDevVarValue("Enter the Low Alert Value:", alert.low);
         run.GetDevVarValue("Enter the High Alert Value:", alert.high);
         run.PutIntValue("device_variable_alert_code", alert.code);
-        run.Send(146);
-        run.ResponseCheck(146);
-        run.Send(147);
-        run.ResponseCheck(147);
+        run.SendAndCheck(146);
+        run.SendAndCheck(147);
         run.RemoveAllAbortMethods();
         run.Acknowledge("The Process Alert is now configured and enabled.");
     } else {
         run.PutIntValue("device_variable_alert_code", alert.code);
-        run.Send(147);
-        run.ResponseCheck(147);
+        run.SendAndCheck(147);
         run.RemoveAllAbortMethods();
         run.Acknowledge("The Process Alert is now disabled.");
     }

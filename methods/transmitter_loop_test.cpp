@@ -29,10 +29,8 @@ void ExecuteMethodBody_transmitter_loop_test(Kernel k, Model m, std::string& nam
                     run.AssignFloat("loopCurrent", 20.0f);
                     break;
                 case 2: {
-                    run.Send(142);
-                    run.ResponseCheck(142);
-                    run.Send(15);
-                    run.ResponseCheck(15);
+                    run.SendAndCheck(142);
+                    run.SendAndCheck(15);
                     const char* alarm =
                         run.GetIntValue("loop_alarm_code") == 0 ? "high_alarm_level" : "low_alarm_level";
                     run.AssignFloat("loopCurrent", checked::Single(run.GetFloatValue(alarm)));
@@ -57,8 +55,7 @@ void ExecuteMethodBody_transmitter_loop_test(Kernel k, Model m, std::string& nam
                 // abort method on the list has returned the output to normal.
                 run.RunAbortMethodsOnCheckFailure([&] { action(choice); });
             }
-            run.Send(40);
-            run.ResponseCheck(40);
+            run.SendAndCheck(40);
             if (abort_used == 0) {
                 run.RemoveAbortMethod("return_to_auto");
                 run.AddAbortMethod("return_to_auto_analog_output");

@@ -679,10 +679,7 @@ Json ArrayElement::ToJson() const {
 
 void ElementList::Add(const Ptr<host::IArrayElement>& e, std::int32_t before, std::int32_t after) {
     Rec("IElementList", "Add", "(" + Arg(e) + ", " + Arg(before) + ", " + Arg(after) + ")");
-    if (before != 0)
-        items.insert(items.begin(), e);
-    else
-        items.push_back(e);
+    Place(items, e, before);
 }
 std::vector<Ptr<host::IArrayElement>> ElementList::Enumerate() {
     auto i = Rec("IElementList", "Enumerate");
