@@ -104,9 +104,7 @@ public:
     void InitArrays(CM, L, L) override {}
     Ptr<host::IItemArray> ComputeArrayAttrs(K, CM, std::string&, Ptr<host::IItemArray>& o) override { return o; }
     Ptr<host::ICommand> ComputeCmdAttrs(K, CM, std::string&, Ptr<host::ICommand>& o) override { return o; }
-    Ptr<host::ICollection> ComputeCollectionAttrs(K, CM, std::string&, Ptr<host::ICollection>& o) override {
-        return o;
-    }
+    Ptr<host::ICollection> ComputeCollectionAttrs(K, CM, std::string&, Ptr<host::ICollection>& o) override { return o; }
     Ptr<host::IEditDisplay> ComputeEditDisplayAttrs(K, CM, std::string&, Ptr<host::IEditDisplay>& o) override {
         return o;
     }
@@ -350,7 +348,8 @@ int main(int argc, char** argv) {
     for (const auto& m : measured) {
         benchmark::RegisterBenchmark((m.name + "/memhost").c_str(), m.memhost)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((m.name + "/null").c_str(), m.null)->Unit(benchmark::kMicrosecond);
-        if (m.around) benchmark::RegisterBenchmark((m.name + "/around").c_str(), m.around)->Unit(benchmark::kMicrosecond);
+        if (m.around)
+            benchmark::RegisterBenchmark((m.name + "/around").c_str(), m.around)->Unit(benchmark::kMicrosecond);
     }
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
