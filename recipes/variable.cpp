@@ -1,6 +1,7 @@
 #include "recipes/variable.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "recipes/presets.h"
@@ -148,6 +149,15 @@ void SetIndexValues(const VarDesc& d, const Kernel& kernel, const Ptr<host::IVar
     }
 }
 
+// A format the description gives: the chooser's pick, made before the type is fetched, where it
+// has a chooser, else its stated format; none where it has neither.
+std::optional<std::string> FormatOf(FormatChooser chooser, const std::optional<std::string_view>& stated,
+                                    const Kernel& kernel) {
+    if (chooser) return chooser(kernel);
+    if (stated) return std::string(*stated);
+    return std::nullopt;
+}
+
 void SetType(const VarDesc& d, const Kernel& kernel, const Ptr<host::IVariable>& obj) {
     const auto code = d.typeCode;
     if (code == host::kFloat || code == host::kInteger) obj->SetType(host::Create<host::IVariableType>("VariableType"));
@@ -161,18 +171,8 @@ void SetType(const VarDesc& d, const Kernel& kernel, const Ptr<host::IVariable>&
     }
     if (d.minValue) TypeOf(obj)->SetMinValue(0, Limit(*d.minValue));
     if (d.maxValue) TypeOf(obj)->SetMaxValue(0, Limit(*d.maxValue));
-    if (d.displayFrom) {
-        const auto format = d.displayFrom(kernel);
-        TypeOf(obj)->SetDisplayFormat(format);
-    } else if (d.displayFormat) {
-        TypeOf(obj)->SetDisplayFormat(std::string(*d.displayFormat));
-    }
-    if (d.editFrom) {
-        const auto format = d.editFrom(kernel);
-        TypeOf(obj)->SetEditFormat(format);
-    } else if (d.editFormat) {
-        TypeOf(obj)->SetEditFormat(std::string(*d.editFormat));
-    }
+    if (const auto format = FormatOf(d.displayFrom, d.displayFormat, kernel)) TypeOf(obj)->SetDisplayFormat(*format);
+    if (const auto format = FormatOf(d.editFrom, d.editFormat, kernel)) TypeOf(obj)->SetEditFormat(*format);
     switch (code) {
         case host::kEnumerated:
             SetEnumEntries(d, kernel, obj);

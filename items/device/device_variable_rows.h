@@ -2,6 +2,9 @@
 // reports (enumerations and limits) and the damping in seconds.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "recipes/variable.h"
 
 namespace items::rows {
@@ -77,8 +80,9 @@ constexpr recipes::VarDesc DeviceLimit(std::string_view name, std::string_view l
     return d;
 }
 
-// A damping time constant with the type's own formats and the constant unit "Seconds".
-constexpr recipes::VarDesc SecondsDamping(std::string_view name) {
+// A damping time constant with the constant unit "Seconds": its display and edit format are the
+// one given, or the type's own where none is given.
+constexpr recipes::VarDesc SecondsDamping(std::string_view name, std::optional<std::string_view> formats = {}) {
     return {
         .name = name,
         .order = recipes::order::kClassLabelHelpHandlingTypeUnit,
@@ -90,6 +94,8 @@ constexpr recipes::VarDesc SecondsDamping(std::string_view name) {
         .classFlags = kDevice,
         .handling = recipes::Handling::ReadWrite,
         .typeCode = host::kFloat,
+        .displayFormat = formats,
+        .editFormat = formats,
         .constantUnit = "Seconds",
     };
 }

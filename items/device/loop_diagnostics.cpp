@@ -24,15 +24,6 @@ constexpr std::int32_t kDevice[] = {host::kDevice};
 constexpr std::int32_t kDeviceDynamic[] = {host::kDevice, host::kDynamic};
 constexpr std::int32_t kDiagnostic[] = {host::kDiagnostic};
 
-// A reply of the diagnostics' read commands: response_code and the device's own status byte, then
-// the command's items.
-template <std::size_t N>
-consteval auto AfterOwnStatus(const DataItemDesc (&items)[N]) {
-    auto reply = AfterStatus(items);
-    reply[1] = Var("my_device_status");
-    return reply;
-}
-
 constexpr ResponseCodeDesc kLoopNotCharacterized{11, host::kModeError, "Loop hasn't been characterized"};
 constexpr ResponseCodeDesc kReadDiagnosticCodes[] = {
     rc::kNoSpecificError,

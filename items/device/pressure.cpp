@@ -12,7 +12,6 @@ using recipes::Handling;
 
 namespace {
 
-constexpr std::int32_t kDevice[] = {host::kDevice};
 constexpr std::int32_t kDeviceDynamic[] = {host::kDevice, host::kDynamic};
 
 // A sensor limit or the minimum span: reported by the device, formats from the table.
@@ -65,20 +64,7 @@ constexpr VarDesc pressure_minSpan = SensorLimit(
     "pressure_minSpan", "Minimum Span",
     "Defines the smallest allowable difference between the Upper Range Value and the Lower Range Value.");
 
-constexpr VarDesc pressure_damping{
-    .name = "pressure_damping",
-    .order = order::kClassLabelHelpHandlingTypeUnit,
-    .label = "Damping",
-    .help = "Damping time constant that is applied to both the digital value and the analog value of the "
-            "primary purpose variable. Damping is used to reduce the effect of errant measurements or measurements "
-            "that experience constant fluctuations. The damping value is always expressed in seconds.",
-    .classFlags = kDevice,
-    .handling = Handling::ReadWrite,
-    .typeCode = host::kFloat,
-    .displayFormat = ".2f",
-    .editFormat = ".2f",
-    .constantUnit = "Seconds",
-};
+constexpr VarDesc pressure_damping = rows::SecondsDamping("pressure_damping", ".2f");
 
 // A fixed unit variable and the sixteen variables in its unit.
 constexpr UnitRelationDesc pressure_relation{

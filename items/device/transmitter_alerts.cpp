@@ -34,15 +34,13 @@ constexpr DataItemDesc kAlertCode = InfoIndex("device_variable_alert_code");
 constexpr DataItemDesc kReadAlertInfoRequest[] = {
     kAlertCode,
 };
-constexpr DataItemDesc kReadAlertInfoReply[] = {
-    Var("response_code"),
-    Var("my_device_status"),
+constexpr auto kReadAlertInfoReply = AfterOwnStatus({
     kAlertCode,
     Alert("ALERT_MODE",      lines::kPressureSpec_1136_56),
     Alert("ALERT_UNITS",     lines::kPressureSpec_1137_56),
     Alert("ALERT_HI_LEVEL",  lines::kPressureSpec_1138_56),
     Alert("ALERT_LOW_LEVEL", lines::kPressureSpec_1139_56),
-};
+});
 constexpr TransactionDesc kReadAlertInfoTransactions[] = {
     {0, kReadAlertInfoRequest, kReadAlertInfoReply},
 };

@@ -28,4 +28,13 @@ constexpr std::array<recipes::DataItemDesc, 2> AfterStatus(std::span<const recip
     return {recipes::Var("response_code"), recipes::Var("device_status")};
 }
 
+// A reply of the device's diagnostics and alert commands: response_code and the device's own
+// status byte, my_device_status, then the command's own items.
+template <std::size_t N>
+constexpr std::array<recipes::DataItemDesc, N + 2> AfterOwnStatus(const recipes::DataItemDesc (&items)[N]) {
+    auto reply = AfterStatus(items);
+    reply[1] = recipes::Var("my_device_status");
+    return reply;
+}
+
 }  // namespace items
