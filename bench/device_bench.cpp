@@ -60,17 +60,13 @@ void Register(nullhost::Host& h, frame::DDDataModel& model) {
 }
 
 // A method run on its road, on a host that has run it before: the road's values and answers again.
-void Run(memhost::Host& h, frame::DDDataModel& model, const methods_test::Road& road,
-         const std::map<std::string, host::Variant>& values) {
+void Run(memhost::Host& h, const methods_test::Road& road, const std::map<std::string, host::Variant>& values) {
     auto& core = h.GetCore();
     core.values = values;
     core.script = memhost::MethodScript{};
     core.session = memhost::MethodSession{};
     methods_test::Prepare(h, road);
-    std::string name = road.method;
-    Ptr<host::IDDItem> obj = core.Find(name, host::kMethodKind);
-    host::Bool16 inAbort = host::kFalse;
-    model.ExecuteMethodBody(h.Kernel(), h.ComponentModel(), name, obj, inAbort);
+    h.RunMethod(road.method);
 }
 
 void Run(nullhost::Host& h, frame::DDDataModel& model, const methods_test::Road& road) {
@@ -223,9 +219,9 @@ Measured Method(const methods_test::Road& road, std::size_t calls) {
                 h.SetModel(model);
                 h.RegisterAll();
                 const auto values = h.GetCore().values;
-                Run(h, *model, road, values);
+                Run(h, road, values);
                 memhost::Transcript::PauseScope off(h.Log());
-                for (auto _ : state) Run(h, *model, road, values);
+                for (auto _ : state) Run(h, road, values);
                 state.counters["calls"] = static_cast<double>(calls);
             },
             [&road, calls](benchmark::State& state) {
@@ -264,7 +260,7 @@ std::vector<Measured> Chosen() {
         h.SetModel(model);
         h.RegisterAll();
         h.Log().Clear();
-        Run(h, *model, road, h.GetCore().values);
+        Run(h, road, h.GetCore().values);
         if (h.Log().Calls().size() > longestCalls) {
             longestCalls = h.Log().Calls().size();
             longest = &road;

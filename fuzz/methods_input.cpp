@@ -78,11 +78,8 @@ MethodOutcome HostileMethod(const std::uint8_t* data, std::size_t size) {
         [&](const std::string&, const host::Variant& held) { return d.Empty() ? held : d.Value(held, h.Kernel()); });
 
     MethodOutcome o;
-    std::string name = method;
-    host::Ptr<host::IDDItem> obj = h.GetCore().Find(method, host::kMethodKind);
-    host::Bool16 inAbort = (flags & 1) ? host::kTrue : host::kFalse;
     try {
-        model->ExecuteMethodBody(h.Kernel(), h.ComponentModel(), name, obj, inAbort);
+        h.RunMethod(method, (flags & 1) ? host::kTrue : host::kFalse);
     } catch (const host::Failure&) {
         o.failed = true;
     }

@@ -259,6 +259,14 @@ Host::~Host() {
     core_->model.reset();
 }
 
+void Host::RunMethod(const std::string& method, host::Bool16 inAbort) {
+    auto& m = core_->model;
+    if (!m) throw host::Failure(host::kFail, "no component to run a method of");
+    std::string name = method;
+    Ptr<host::IDDItem> obj = core_->Find(method, host::kMethodKind);
+    m->ExecuteMethodBody(core_->kernel, core_->componentModel, name, obj, inAbort);
+}
+
 void Host::RegisterAll() {
     Transcript::PauseScope pause(core_->transcript);
     auto& m = core_->model;

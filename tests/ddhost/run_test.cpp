@@ -28,11 +28,8 @@ std::vector<std::string> InProcess(const std::string& method, const std::functio
     h.SetModel(model);
     h.RegisterAll();
     script(h);
-    std::string name = method;
-    host::Ptr<host::IDDItem> obj = h.GetCore().Find(method, host::kMethodKind);
-    host::Bool16 inAbort = host::kFalse;
     h.Log().Clear();
-    model->ExecuteMethodBody(h.Kernel(), h.ComponentModel(), name, obj, inAbort);
+    h.RunMethod(method);
     auto lines = h.Log().Lines();
     lines.push_back(std::string("ended: ") + (h.Session().aborted ? "aborted" : "completed"));
     return lines;

@@ -53,10 +53,8 @@ public:
     // Runs the method as the host's ExecuteMethodBody does.
     Outcome Run(const std::string& method, host::Bool16 inAbort = host::kFalse) {
         Outcome o;
-        std::string name = method;
-        Ptr<host::IDDItem> obj = Item(method);
         try {
-            model->ExecuteMethodBody(h.Kernel(), h.ComponentModel(), name, obj, inAbort);
+            h.RunMethod(method, inAbort);
         } catch (const host::Failure& f) {
             o.failure = f;
         }

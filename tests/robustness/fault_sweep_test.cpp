@@ -306,10 +306,7 @@ TEST_P(EveryMethod, EndsOnItsMainRoadWithTheFailureOfAnyOfItsHostCalls) {
                                   core.values = values;
                                   core.script = script;
                                   core.session = memhost::MethodSession{};
-                                  std::string name = road.method;
-                                  Ptr<host::IDDItem> obj = core.Find(name, host::kMethodKind);
-                                  host::Bool16 inAbort = host::kFalse;
-                                  model->ExecuteMethodBody(h.Kernel(), h.ComponentModel(), name, obj, inAbort);
+                                  h.RunMethod(road.method);
                               },
                           .release = [&] { h.Session() = memhost::MethodSession{}; }};
         const auto clean = sweeper.Clean(run);

@@ -43,10 +43,7 @@ std::string Session() {
         h.Script() = memhost::MethodScript{};
         h.Session() = memhost::MethodSession{};
         methods_test::Prepare(h, road);
-        std::string name = road.method;
-        auto obj = h.GetCore().Find(name, host::kMethodKind);
-        host::Bool16 inAbort = host::kFalse;
-        model->ExecuteMethodBody(h.Kernel(), h.ComponentModel(), name, obj, inAbort);
+        h.RunMethod(road.method);
     }
     h.Session() = memhost::MethodSession{};
     return h.Log().Text();

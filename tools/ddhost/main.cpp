@@ -295,7 +295,7 @@ int Execute(const Options& o, std::optional<Session>& session) {
     if (o.command == "dump") return Dump(*session, o);
     if (o.command == "menu") return Menu(*session, o);
     if (o.command == "run")
-        return RunMethod(session->host, session->model, session->Named(o.name, host::kMethodKind, "method"), o.run);
+        return RunMethod(session->host, session->Named(o.name, host::kMethodKind, "method"), o.run);
     return Trace(*session, o);
 }
 

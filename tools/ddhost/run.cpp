@@ -115,8 +115,7 @@ void AddRunOptions(CLI::App& command, RunOptions& o) {
     command.add_flag("--in-abort", o.inAbort, "Run the method as an abort method (InAbort true)");
 }
 
-int RunMethod(memhost::Host& h, const host::Ptr<host::IDDDataModel>& model, const Registered& item,
-              const RunOptions& o) {
+int RunMethod(memhost::Host& h, const Registered& item, const RunOptions& o) {
     if (item.kind != host::kMethodKind) throw RunError(item.name + " is not a method");
     auto& script = h.Script();
     for (const auto& a : o.answers) script.answers.push_back(ParseValue("--answer " + a, a));
@@ -130,13 +129,10 @@ int RunMethod(memhost::Host& h, const host::Ptr<host::IDDDataModel>& model, cons
         };
     }
 
-    std::string name = item.name;
-    host::Ptr<host::IDDItem> obj = h.GetCore().Find(item.name, host::kMethodKind);
-    host::Bool16 inAbort = o.inAbort ? host::kTrue : host::kFalse;
     h.Log().Clear();
     std::optional<host::Failure> failure;
     try {
-        model->ExecuteMethodBody(h.Kernel(), h.ComponentModel(), name, obj, inAbort);
+        h.RunMethod(item.name, o.inAbort ? host::kTrue : host::kFalse);
     } catch (const host::Failure& f) {
         failure = f;
     }

@@ -22,10 +22,9 @@ struct RunOptions {
 // The options of the run command.
 void AddRunOptions(CLI::App& command, RunOptions& o);
 
-// Runs the registered method `item` through ExecuteMethodBody, prints every host call of the
+// Runs the registered method `item` through the component the host holds, prints every host call of the
 // run in the format of trace, then how it ended. 0 when it completed or was aborted, 1 when it
 // failed. Without answers and with a terminal on standard input, a person answers the prompts.
-int RunMethod(memhost::Host& h, const host::Ptr<host::IDDDataModel>& model, const Registered& item,
-              const RunOptions& o);
+int RunMethod(memhost::Host& h, const Registered& item, const RunOptions& o);
 
 }  // namespace ddhost

@@ -124,6 +124,11 @@ public:
     void SetValue(const std::string& name, Variant v) { core_->values[name] = std::move(v); }
     [[nodiscard]] Variant Value(const std::string& name) const;
 
+    // Runs a method as a host does: ExecuteMethodBody of the component with the method's
+    // registered item as Obj and the name in a string of the host's own. A failure of the run
+    // comes out as the component threw it.
+    void RunMethod(const std::string& method, host::Bool16 inAbort = host::kFalse);
+
     MethodScript& Script() { return core_->script; }
     MethodSession& Session() { return core_->session; }
 
