@@ -7,15 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "memhost/texts.h"
+
 namespace ddhost {
 
-// The languages of a multilingual text "English|fr|French|de|German|kt|Romaji", English first,
-// then those the text has, in its order: {"en", "English"}, {"fr", "French"}, ...
-std::vector<std::pair<std::string, std::string>> Languages(const std::string& text);
-
-// One language of a multilingual text: "en" gives the English text, "fr", "de" or "kt" that
-// language's text, or the English one where it has none.
-std::string ChooseLanguage(const std::string& text, const std::string& lang);
+// The languages of a multilingual text, and one of them, as the host reads them.
+using memhost::ChooseLanguage;
+using memhost::Languages;
 
 // The same choice for every string in a JSON value, keys left alone.
 nlohmann::ordered_json ChooseLanguage(const nlohmann::ordered_json& j, const std::string& lang);
