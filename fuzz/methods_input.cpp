@@ -64,14 +64,19 @@ MethodOutcome HostileMethod(const std::uint8_t* data, std::size_t size) {
     if (abortBuiltin % (builtins.size() + 1) != 0)
         script.abortAtCall = memhost::MethodScript::AbortPoint{builtins[abortBuiltin % (builtins.size() + 1) - 1], nth};
     script.maxCallsWithoutPrompt = kCallsWithoutPrompt;
+    script.anyAnswer = true;
     // Every prompt takes the next answer; once they are used up the operator has gone, as in a
     // scripted run: the first prompt after that is a cancel, the next one fails.
     bool gone = false;
-    script.ask = [&](const std::string& op, const std::string&, const std::string& options) -> host::Variant {
-        if (!d.Empty()) return Answer(d, op, options, h.Kernel());
-        if (gone) throw host::Failure(host::kFail, "no answer left for " + op);
+    script.ask = [&](const memhost::Question& q) -> memhost::Reply {
+        if (!d.Empty()) {
+            auto answer = Answer(d, q.op, q.options, h.Kernel());
+            if (answer.IsEmpty()) return memhost::Reply::Cancel("the input cancels");
+            return {answer, {}};
+        }
+        if (gone) throw host::Failure(host::kFail, "no answer left for " + q.op);
         gone = true;
-        return {};
+        return memhost::Reply::Cancel("no input left");
     };
     script.respond = [&](std::int32_t) { return Response(d); };
     h.Log().SetValueSource(

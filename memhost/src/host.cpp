@@ -95,6 +95,13 @@ Ptr<host::IDDItem> Core::Find(const std::string& name, std::optional<std::int32_
     return nullptr;
 }
 
+const VariableType* Core::TypeOf(const std::string& variable) {
+    auto item = Find(variable, host::kVariableKind);
+    EnsureComputed(item);
+    auto v = std::dynamic_pointer_cast<Variable>(item);
+    return v ? dynamic_cast<const VariableType*>(v->type.get()) : nullptr;
+}
+
 namespace {
 // Runs one Compute member of the component on a registered item.
 template <class I>

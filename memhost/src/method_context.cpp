@@ -27,12 +27,17 @@ std::size_t MethodContext::Builtin(const char* member, std::string tail) {
     const int bound = core_.script.maxCallsWithoutPrompt;
     if (bound > 0 && ++s.callsWithoutPrompt > bound) {
         s.boundReached = true;
-        throw host::Failure(host::kFail, "more than " + std::to_string(bound) + " builtin calls without a prompt");
+        Fail(i, host::kFail, "more than " + std::to_string(bound) + " builtin calls without a prompt");
     }
     const int n = ++s.calls[member];
     const auto& at = core_.script.abortAtCall;
     if (at && at->builtin == member && at->nth == n) s.aborted = true;
     return i;
+}
+
+void MethodContext::Fail(std::size_t call, std::int32_t code, const std::string& text) const {
+    core_.transcript.MarkFailed(call);
+    throw host::Failure(code, text);
 }
 
 Bool16 MethodContext::Aborted() {
@@ -72,6 +77,8 @@ std::string MethodContext::ValueText(const std::string& variable, const std::str
     auto it = core_.values.find(variable);
     if (it == core_.values.end()) return "(no value)";
     const Variant& v = it->second;
+    // An enumerated variable shows as its entry, as a host shows it: "kPa", not 12.
+    if (auto entry = EntryDescription(core_.TypeOf(variable), v)) return *entry;
     if (!format.empty() && IsNumberFormat(format) && v.IsNumeric()) {
         char buf[64];
         std::snprintf(buf, sizeof buf, ("%" + format).c_str(), v.AsNumber());
@@ -128,39 +135,60 @@ std::string MethodContext::Shown(const std::string& prompt, const Variant& ids) 
     return out;
 }
 
-Variant MethodContext::Prompt(const char* op, const std::string& prompt, const Variant& ids, const std::string& options,
-                              bool wantsAnswer) {
+std::optional<Variant> MethodContext::Prompt(std::size_t call, const char* op, const std::string& prompt,
+                                             const Variant& ids, const std::string& options, const Wanted& wanted) {
     auto& s = core_.session;
     auto& script = core_.script;
     ++s.prompts;
     s.callsWithoutPrompt = 0;
     const std::string shown = Shown(prompt, ids);
     s.shown.push_back(std::string(op) + ": " + shown + (options.empty() ? "" : " [" + options + "]"));
-    if (script.abortAtPrompt && *script.abortAtPrompt == s.prompts) {
+    const auto cancel = [&](const std::string& why) -> std::optional<Variant> {
         s.aborted = true;
-        return {};
-    }
-    if (wantsAnswer && !script.answers.empty()) {
-        Variant v = script.answers.front();
+        core_.transcript.Note(call, "cancelled: " + why);
+        return std::nullopt;
+    };
+    if (script.abortAtPrompt && *script.abortAtPrompt == s.prompts)
+        return cancel("prompt " + std::to_string(s.prompts) + " is the script's abort point");
+    if (wanted.TakesAnswer() && !script.answers.empty()) {
+        const Variant answer = script.answers.front();
         script.answers.pop_front();
-        return v;
+        return Taken(call, op, prompt, wanted, answer);
     }
     if (script.ask) {
-        Variant v = script.ask(op, shown, options);
-        if (v.IsEmpty()) s.aborted = true;
-        return wantsAnswer ? v : Variant();
+        Reply reply;
+        try {
+            reply = script.ask(Question{op, shown, options, wanted});
+        } catch (const host::Failure& f) {
+            Fail(call, f.Code(), f.Text());
+        }
+        if (!reply.cancelled.empty()) return cancel(reply.cancelled);
+        if (!wanted.TakesAnswer()) return std::nullopt;
+        return Taken(call, op, prompt, wanted, reply.answer);
     }
-    if (!wantsAnswer) return {};
+    if (!wanted.TakesAnswer()) return std::nullopt;
     // No answer left: the operator has gone, which cancels the run. A run that goes on regardless
     // (an abort method's, or one that ignores the cancel) cannot be answered at all.
-    if (++s.unanswered > 1) throw host::Failure(host::kFail, "no answer left in the script for: " + shown);
-    s.aborted = true;
-    return {};
+    if (++s.unanswered > 1) Fail(call, host::kFail, "no answer left in the script for: " + shown);
+    return cancel("no answer left");
+}
+
+Variant MethodContext::Taken(std::size_t call, const char* op, const std::string& prompt, const Wanted& wanted,
+                             const Variant& answer) {
+    auto taken = wanted.Take(answer, core_.script.anyAnswer);
+    if (!taken.value) {
+        const std::string text = std::string(op) + "(" + host::Quote(prompt) + "): the answer " + AnswerText(answer) +
+                                 " " + taken.why + "; it takes " + wanted.What();
+        core_.transcript.Note(call, "refused " + AnswerText(answer));
+        Fail(call, host::kFail, text);
+    }
+    core_.transcript.Note(call, "answered " + wanted.Describe(*taken.value));
+    return *taken.value;
 }
 
 std::int32_t MethodContext::Acknowledge(const std::string& prompt, Variant& ids) {
     auto i = Builtin("Acknowledge", "(" + Arg(prompt) + ", " + Arg(ids) + ")");
-    Prompt("Acknowledge", prompt, ids, {}, false);
+    Prompt(i, "Acknowledge", prompt, ids, {}, Wanted::Nothing());
     return Ret(i, std::int32_t{0});
 }
 
@@ -180,8 +208,8 @@ Bool16 MethodContext::AssignFloat(const std::string& name, float value) {
 }
 
 void MethodContext::Delay(std::int32_t seconds, const std::string& prompt, Variant& ids) {
-    Builtin("Delay", "(" + Arg(seconds) + ", " + Arg(prompt) + ", " + Arg(ids) + ")");
-    Prompt("Delay", prompt, ids, {}, false);
+    auto i = Builtin("Delay", "(" + Arg(seconds) + ", " + Arg(prompt) + ", " + Arg(ids) + ")");
+    Prompt(i, "Delay", prompt, ids, {}, Wanted::Nothing());
 }
 
 void MethodContext::DisplayResponseStatus(std::int32_t command, std::int16_t code) {
@@ -195,34 +223,40 @@ Bool16 MethodContext::PutFloatValue(const std::string& name, float value) {
     return Ret(i, Bool{host::kTrue}).v;
 }
 
+// The value builtins hand back the variable's value, Empty as 0; a value that the result cannot
+// hold fails the call rather than becoming another number.
 double MethodContext::GetFloatValue(const std::string& name) {
     auto i = Builtin("GetFloatValue", "(" + Arg(name) + ")");
     const Variant value = core_.ValueOf(name);
-    return Ret(i, value.IsNumeric() ? value.AsNumber() : 0.0);
+    if (!value.IsNumeric() || value.Type() == host::VarType::Boolean)
+        Fail(i, host::kFail, "GetFloatValue(" + Arg(name) + "): the value " + value.Describe() + " of " + name +
+                                 " is not a number");
+    return Ret(i, value.AsNumber());
 }
 
 std::int16_t MethodContext::GetIntValue(const std::string& name) {
     auto i = Builtin("GetIntValue", "(" + Arg(name) + ")");
     const Variant value = core_.ValueOf(name);
-    std::int16_t v = 0;
-    if (value.IsNumeric()) {
-        const double d = value.AsNumber();
-        if (std::isfinite(d) && d >= -32768 && d <= 32767) v = static_cast<std::int16_t>(d);
-    }
-    return Ret(i, v);
+    const std::string what = "GetIntValue(" + Arg(name) + "): the value " + value.Describe() + " of " + name;
+    if (!value.IsNumeric()) Fail(i, host::kFail, what + " is not a number");
+    const double d = value.AsNumber();
+    if (!std::isfinite(d) || d != std::trunc(d)) Fail(i, host::kFail, what + " is not a whole number");
+    if (d < std::numeric_limits<std::int16_t>::min() || d > std::numeric_limits<std::int16_t>::max())
+        Fail(i, host::kOverflow, what + " does not fit a 16-bit Integer");
+    return Ret(i, static_cast<std::int16_t>(d));
 }
 
 std::int32_t MethodContext::GetDevVarValue(const std::string& prompt, Variant& ids, const std::string& name) {
     auto i = Builtin("GetDevVarValue", "(" + Arg(prompt) + ", " + Arg(ids) + ", " + Arg(name) + ")");
-    Variant v = Prompt("GetDevVarValue", prompt, ids, name, true);
-    if (!v.IsEmpty()) core_.values[name] = v;
+    if (auto v = Prompt(i, "GetDevVarValue", prompt, ids, name, Wanted::ValueOf(name, core_.TypeOf(name))))
+        core_.values[name] = *v;
     return Ret(i, std::int32_t{0});
 }
 
 std::int32_t MethodContext::GetLocalVarValue(const std::string& prompt, Variant& ids, float& local) {
     auto i = Builtin("GetLocalVarValue", "(" + Arg(prompt) + ", " + Arg(ids) + ", " + Arg(local) + ")");
-    Variant v = Prompt("GetLocalVarValue", prompt, ids, {}, true);
-    if (v.IsNumeric() && !v.IsEmpty()) local = static_cast<float>(v.AsNumber());
+    if (auto v = Prompt(i, "GetLocalVarValue", prompt, ids, {}, Wanted::Number()))
+        local = static_cast<float>(v->AsNumber());  // a Single
     return Ret(i, std::int32_t{0});
 }
 
@@ -257,19 +291,13 @@ void MethodContext::RemoveAllAbortMethods() {
 
 std::int32_t MethodContext::SelectFromList(const std::string& prompt, Variant& ids, const std::string& options) {
     auto i = Builtin("SelectFromList", "(" + Arg(prompt) + ", " + Arg(ids) + ", " + Arg(options) + ")");
-    Variant v = Prompt("SelectFromList", prompt, ids, options, true);
-    std::int32_t pos = 0;
-    if (v.IsNumeric() && !v.IsEmpty()) {
-        const double d = v.AsNumber();
-        if (std::isfinite(d) && d >= std::numeric_limits<std::int32_t>::min() &&
-            d <= std::numeric_limits<std::int32_t>::max())
-            pos = static_cast<std::int32_t>(d);
-    }
-    return Ret(i, pos);
+    const auto v = Prompt(i, "SelectFromList", prompt, ids, options, Wanted::Position(options));
+    return Ret(i, v ? static_cast<std::int32_t>(v->AsInteger()) : std::int32_t{0});
 }
 
 std::int16_t MethodContext::Response(std::int32_t command, Ptr<host::IByteArray>& status) {
     auto& script = core_.script;
+    ++core_.session.sent[command];
     auto& q = script.responses[command];
     std::uint8_t code = 0;
     if (script.respond) {

@@ -13,12 +13,13 @@ std::string Call::Text() const {
     line += tail;
     if (!result.empty()) line += " -> " + result;
     if (failed) line += " !! FAILED";
+    if (!note.empty()) line += " -- " + note;
     return line;
 }
 
 std::size_t Transcript::Enter(std::string object, std::string iface, std::string member, std::string tail) {
     if (paused_ > 0) return kNotRecorded;
-    Call c{std::move(object), std::move(iface), std::move(member), std::move(tail), {}, false};
+    Call c{std::move(object), std::move(iface), std::move(member), std::move(tail), {}, false, {}};
     const std::string key = c.iface == "create" ? "create " + c.member : c.iface + "." + c.member;
     ++total_;
     bool fail = failAt_ != 0 && total_ == failAt_;
@@ -34,6 +35,14 @@ std::size_t Transcript::Enter(std::string object, std::string iface, std::string
 
 void Transcript::Returns(std::size_t index, std::string result) {
     if (index < calls_.size()) calls_[index].result = std::move(result);
+}
+
+void Transcript::MarkFailed(std::size_t index) {
+    if (index < calls_.size()) calls_[index].failed = true;
+}
+
+void Transcript::Note(std::size_t index, std::string note) {
+    if (index < calls_.size()) calls_[index].note = std::move(note);
 }
 
 void Transcript::FailAt(std::size_t n) {

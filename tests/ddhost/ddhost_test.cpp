@@ -474,7 +474,7 @@ TEST_F(DdhostInProcess, EveryCommandWritesValidJsonWithTheValuesSetAndTheFailure
     for (const auto& c : traced["calls"]) {
         memhost::Call call{
             c["object"].is_null() ? "" : c["object"].get<std::string>(), c["interface"], c["member"], c["tail"],
-            c["result"].is_null() ? "" : c["result"].get<std::string>(), c["failed"]};
+            c["result"].is_null() ? "" : c["result"].get<std::string>(), c["failed"], {}};
         lines.push_back(call.Text());
     }
     ComputeVariable("manufacturer_id");

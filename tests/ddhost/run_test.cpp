@@ -177,8 +177,10 @@ TEST(DdhostRun, APersonAtATerminalAnswersThePrompts) {
         AtTerminal({"run", "lower_trim", "--respond", "128=5"}, "\n12\n\n\nten\n10.5\n\n\n\n", r);
     EXPECT_EQ(r.code, 0) << screen;
     EXPECT_THAT(screen, HasSubstr("Warning - Loop should be removed from automatic control."));
-    EXPECT_THAT(screen, HasSubstr("Enter applied pressure value in 12:"));
-    EXPECT_THAT(screen, HasSubstr("a number, please"));
+    // The units chosen show as the entry's description; a word where a number is wanted is asked again.
+    EXPECT_THAT(screen, HasSubstr("  12  kPa"));
+    EXPECT_THAT(screen, HasSubstr("Enter applied pressure value in kPa:"));
+    EXPECT_THAT(screen, HasSubstr("\"ten\" is not a number; it takes a number"));
     EXPECT_THAT(screen, HasSubstr("Response of command 128: code 5"));
     EXPECT_THAT(r.out, HasSubstr("PutFloatValue(\"pressure_lower_trim_point\", 10.5:Single)"));
     EXPECT_EQ(r.Lines().back(), "ended: completed");

@@ -70,7 +70,7 @@ TEST(DdhostTexts, SplitGivesEveryTextByLanguageAndLeavesTheRest) {
 
 memhost::Call C(std::string object, std::string iface, std::string member, std::string tail = {},
                 std::string result = {}) {
-    return {std::move(object), std::move(iface), std::move(member), std::move(tail), std::move(result), false};
+    return {std::move(object), std::move(iface), std::move(member), std::move(tail), std::move(result), false, {}};
 }
 
 // A command whose one reply item is devices[code].VALUE; the element that code = 3 selects is a

@@ -30,8 +30,8 @@ TEST(HostileHost, AValueSourceDecidesEveryValueAVariableHandsOut) {
     EXPECT_TRUE(std::isnan(var->Value().AsNumber()));
     auto ctx = std::make_shared<memhost::MethodContext>(h.GetCore(), "m");
     EXPECT_TRUE(std::isnan(ctx->GetFloatValue("pressure_units")));
-    EXPECT_EQ(ctx->GetIntValue("pressure_units"), 0) << "not a number that fits an Integer";
-    EXPECT_EQ(ctx->GetFloatValue("write_protect"), 0.0) << "text is no number";
+    EXPECT_THROW((void)ctx->GetIntValue("pressure_units"), host::Failure) << "not a number that fits an Integer";
+    EXPECT_THROW((void)ctx->GetFloatValue("write_protect"), host::Failure) << "text is no number";
     EXPECT_EQ(asked, (std::vector<std::string>{"pressure_units 7:Integer", "pressure_units 7:Integer",
                                                "pressure_units 7:Integer", "write_protect Empty"}));
     EXPECT_EQ(h.Value("pressure_units"), Variant::Integer(7));

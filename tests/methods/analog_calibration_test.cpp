@@ -76,7 +76,7 @@ TEST(AnalogCalibration, TheScaledPromptsShowTheScale) {
                              "SelectFromList: Scaled output: 100 equal readout device? [Yes;No]",
                          }));
     EXPECT_THAT(o.calls, testing::Contains("MethodContext#1 IMethodBuiltins.GetLocalVarValue(\"Enter meter value\", "
-                                           "0:Integer, 100:Single) -> 0:Long"));
+                                           "0:Integer, 100:Single) -> 0:Long -- answered 100"));
 }
 
 // Equal scale ends: a division by zero right after the scale loop. Nothing is sent after command

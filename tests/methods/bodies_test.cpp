@@ -178,7 +178,8 @@ TEST(SensorTrims, EachWritesItsOwnTrimPointAndSendsItsOwnCommand) {
         EXPECT_EQ(m.h.Value("pressure_trim_units"), Variant::Integer(12)) << method;
         // The applied-value prompt opens with trim_point 0 and shows the chosen units by id.
         EXPECT_THAT(o.calls, testing::Contains("MethodContext#1 IMethodBuiltins.GetLocalVarValue(\"Enter applied "
-                                               "pressure value in %{0}:\", [21]:Long(), 0:Single) -> 0:Long"));
+                                               "pressure value in %{0}:\", [21]:Long(), 0:Single) -> 0:Long -- "
+                                               "answered 10.5"));
         EXPECT_THAT(o.calls, testing::Contains(HasSubstr("KeyedCollection.Add(0:Single, \"trim_point\")")));
         EXPECT_EQ(o.shown.back(), "Acknowledge: Note - Loop may be returned to automatic control.");
     }
@@ -203,6 +204,7 @@ TEST(FactoryTrimRecall, TheChoiceSetsTheLocationAndTheCommands) {
     };
     for (const auto& c : {Case{0, 0, {"15", "138", "128"}}, Case{1, 128, {"15", "138"}}, Case{7, 128, {"15", "138"}}}) {
         MethodHost m;
+        m.Script().anyAnswer = true;  // a host may hand back a position beyond the list
         m.Script().answers = {Variant::Long(c.choice)};
         const auto o = m.Run("factory_trim_recall_method");
         EXPECT_EQ(o.sends, c.sends) << c.choice;
@@ -249,6 +251,7 @@ TEST(LoopTest, TheLevelOfEachChoice) {
     };
     for (const auto& c : cases) {
         MethodHost m;
+        m.Script().anyAnswer = true;  // a host may hand back a position beyond the list
         m.Script().answers.assign(c.answers.begin(), c.answers.end());
         m.Set("loop_alarm_code", Variant::Integer(c.alarmCode));
         m.Set("high_alarm_level", Variant::Single(22.5f));
@@ -294,11 +297,12 @@ TEST(LoopTest, EndInAnAbortMethod) {
     EXPECT_THAT(o.abortMethods, IsEmpty());
 }
 
-// A level that cannot be sent fails the run; once the output is fixed, only after the abort
-// method has returned the output to normal.
+// A level that cannot be sent (a host that hands the local an infinity) fails the run; once the
+// output is fixed, only after the abort method has returned the output to normal.
 TEST(LoopTest, ALevelThatCannotBeSent) {
     for (bool fixedBefore : {false, true}) {
         MethodHost m;
+        m.Script().anyAnswer = true;
         if (fixedBefore) {
             m.Script().answers = {Variant::Long(0), Variant::Long(3), Variant::Double(1e39)};
         } else {
@@ -353,7 +357,7 @@ TEST_F(Rerange, TheValuePromptShowsThePrimaryVariablesValueAndUnit) {
     EXPECT_THAT(o.calls, testing::Contains(HasSubstr("SelectFromList(\"Current applied process value: %{0} %{1}\", "
                                                      "[41,42]:Long(), \"Set as 4mA value; Read new value; Leave as "
                                                      "found\")")));
-    EXPECT_THAT(o.shown, testing::Contains("SelectFromList: Current applied process value: 3.5 12 [Set as 4mA value; "
+    EXPECT_THAT(o.shown, testing::Contains("SelectFromList: Current applied process value: 3.5 kPa [Set as 4mA value; "
                                            "Read new value; Leave as found]"));
     EXPECT_TRUE(r.h.ErrorLines().empty());
 }

@@ -434,6 +434,7 @@ TEST(ProcessAlerts, OnAndOffForEachTwin) {
     for (const auto& t : kTwins) {
         for (std::int16_t mode : {1, 0, 5}) {
             MethodHost m;
+            m.Script().anyAnswer = true;  // a host may store a mode that no entry has
             m.Set("alerts_device_configuration", Variant::Integer(1));
             m.Script().answers = {Variant::Integer(mode), Variant::Single(90.0f), Variant::Single(10.0f)};
             const auto o = m.Run(t.method);

@@ -91,7 +91,9 @@ TEST(AbortCheck, RunsTheListInOrderNestedThenAsksTheKernelForEach) {
         o.calls,
         ElementsAre(cm + "GetMethodContext(Method#1, \"method_complete\") -> MethodContext#1",
                     "create KeyedCollection -> KeyedCollection#1", kContext + "Locals = KeyedCollection#1",
-                    kContext + "Delay(1:Long, \"Method Complete\", 0:Integer)", kContext + "Aborted -> True",
+                    kContext + "Delay(1:Long, \"Method Complete\", 0:Integer) -- cancelled: prompt 1 is the script's "
+                    "abort point",
+                    kContext + "Aborted -> True",
                     kContext + "AbortMethods -> [ItemRef#1, ItemRef#2]",
                     // First pass, first entry: looked up, named, run nested.
                     cm + "Items -> Items", "Items IDDItems.Item(ItemRef#1) -> Method#2",
@@ -272,7 +274,7 @@ TEST(MethodRun, LocalsAndIdsOfEveryKind) {
                            "KeyedCollection#2 KeyedCollection.Add(9:Long, \"choice\")",
                            "KeyedCollection#2 KeyedCollection.Add([0,7]:Long(), \"ids\")",
                            "MethodContext#1 IMethodBuiltins.GetLocalVarValue(\"Value in %[.3f]{1}:\", [0,7]:Long(), "
-                           "4:Single) -> 0:Long",
+                           "4:Single) -> 0:Long -- answered 2.5",
                        }));
     EXPECT_EQ(p.m.h.Session().shown.front(), "Acknowledge: Low 4");
 }

@@ -177,12 +177,12 @@ TEST(ScaledVariableWizard, TheSquareRootRunWithACutoffAsTheHostSeesIt) {
     e.Call("GetIntValue(\"write_protect\") -> 0:Integer");
     e.Prompt(
         "GetDevVarValue(\"Enter scaled variable units (special characters displayed as asterisk on LCD):\", "
-        "0:Integer, \"scaled_units_string_short\") -> 0:Long");
+        "0:Integer, \"scaled_units_string_short\") -> 0:Long -- answered \"m3/h\"");
     e.Call("GetIntValue(\"scaled_transfer_function\") -> 1:Integer");
     e.Call("PutIntValue(\"scaled_transfer_function_ext_local\", 1:Integer) -> True");
     e.Prompt(
         "GetDevVarValue(\"Select scaled data options:\", 0:Integer, \"scaled_transfer_function_ext_local\") -> "
-        "0:Long");
+        "0:Long -- answered 1 (Square Root)");
     e.Call("GetIntValue(\"scaled_transfer_function_ext_local\") -> 1:Integer");
     e.iTF = 1;
     e.Send(180);
@@ -201,18 +201,18 @@ TEST(ScaledVariableWizard, TheSquareRootRunWithACutoffAsTheHostSeesIt) {
     e.Call("GetFloatValue(\"scaled_point_y_1\") -> 4:Double");
     e.fP1 = 20;
     e.fS1 = 4;
-    e.Prompt("GetLocalVarValue(\"Enter pressure value in %{0}:\", " + e.Ids() + ", 20:Single) -> 0:Long");
+    e.Prompt("GetLocalVarValue(\"Enter pressure value in %{0}:\", " + e.Ids() + ", 20:Single) -> 0:Long -- answered 0");
     e.fP1 = 0;
     e.Prompt("Acknowledge(\"" + kPressureMessage + "\", " + e.Ids() + ") -> 0:Long");
-    e.Prompt("GetLocalVarValue(\"Enter pressure value in %{0}:\", " + e.Ids() + ", 0:Single) -> 0:Long");
+    e.Prompt("GetLocalVarValue(\"Enter pressure value in %{0}:\", " + e.Ids() + ", 0:Single) -> 0:Long -- answered 50");
     e.fP1 = 50;
-    e.Prompt("GetLocalVarValue(\"Enter square root value in %{1}:\", " + e.Ids() + ", 4:Single) -> 0:Long");
+    e.Prompt("GetLocalVarValue(\"Enter square root value in %{1}:\", " + e.Ids() + ", 4:Single) -> 0:Long -- answered 7");
     e.fS1 = 7;
-    e.Prompt("GetDevVarValue(\"Select low flow cutoff mode:\", 0:Integer, \"scaled_low_flow_cutoff_mode\") -> 0:Long");
+    e.Prompt("GetDevVarValue(\"Select low flow cutoff mode:\", 0:Integer, \"scaled_low_flow_cutoff_mode\") -> 0:Long -- answered 1 (On)");
     e.Call("GetIntValue(\"scaled_low_flow_cutoff_mode\") -> 1:Integer");
     e.Call("GetFloatValue(\"scaled_low_flow_cutoff\") -> 2:Double");
     e.fLowFlowCutoff = 2;
-    e.Prompt("GetLocalVarValue(\"Enter low flow cutoff value in %{1}:\", " + e.Ids() + ", 2:Single) -> 0:Long");
+    e.Prompt("GetLocalVarValue(\"Enter low flow cutoff value in %{1}:\", " + e.Ids() + ", 2:Single) -> 0:Long -- answered 5");
     e.fLowFlowCutoff = 5;
     // The transfer function and pair 1.
     e.Call("PutIntValue(\"scaled_transfer_function\", 1:Integer) -> True");
@@ -240,7 +240,7 @@ TEST(ScaledVariableWizard, TheSquareRootRunWithACutoffAsTheHostSeesIt) {
     e.Send(185, 9);
     e.Byte(9);
     e.Prompt("Acknowledge(\"" + kLimitsMessage + "\", " + e.Ids() + ") -> 0:Long");
-    e.Prompt("GetLocalVarValue(\"Enter low flow cutoff value in %{1}:\", " + e.Ids() + ", 5:Single) -> 0:Long");
+    e.Prompt("GetLocalVarValue(\"Enter low flow cutoff value in %{1}:\", " + e.Ids() + ", 5:Single) -> 0:Long -- answered 3");
     e.fLowFlowCutoff = 3;
     e.Byte(9);
     e.Call("PutFloatValue(\"scaled_low_flow_cutoff\", 3:Single) -> True");
@@ -262,7 +262,7 @@ TEST(ScaledVariableWizard, TheSquareRootRunWithACutoffAsTheHostSeesIt) {
     EXPECT_THAT(o.calls, ElementsAreArray(e.lines));
     // The placeholders as the operator saw them.
     EXPECT_THAT(o.shown, Contains("Acknowledge: Pressure value should be within sensor limits range and not equal to "
-                                  "zero.\r\nUpper Sensor Limit = 100 12\r\nLower Sensor Limit = -10 12"));
+                                  "zero.\r\nUpper Sensor Limit = 100 kPa\r\nLower Sensor Limit = -10 kPa"));
     EXPECT_THAT(o.shown, Contains("Acknowledge: Low flow cutoff value should be within following limits range.\r\n"
                                   "Upper: 75 m3/h\r\nLower: 3 m3/h"));
 }
@@ -289,6 +289,7 @@ TEST(ScaledVariableWizard, TheTransferFunctionChoice) {
     };
     for (const auto& c : cases) {
         Wizard m;
+        m.Script().anyAnswer = c.choice == 5;  // a host may store a function that no entry has
         const auto o = m.Run(c.choice, c.entries, c.inAbort);
         const std::string where = std::to_string(c.choice) + (c.inAbort ? " in abort" : "");
         EXPECT_FALSE(o.failure) << where;
@@ -315,12 +316,12 @@ TEST(ScaledVariableWizard, TheTransferFunctionChoice) {
 // Each entry check: what it refuses with which message (as shown), and what reaches the device.
 // The sensor limits are -10 and 100, the stored pairs all 0.
 TEST(ScaledVariableWizard, TheChecksOfEachEntry) {
-    const std::string limits = "\r\nUpper Sensor Limit = 100 12\r\nLower Sensor Limit = -10 12";
+    const std::string limits = "\r\nUpper Sensor Limit = 100 kPa\r\nLower Sensor Limit = -10 kPa";
     const std::string pressure = "Pressure value should be within sensor limits range and not equal to zero." + limits;
     const std::string m1 = "Pressure value position 1 should be within sensor limits range." + limits;
     const std::string m2 =
         "Pressure value position 2 should be within sensor limits range and greater than pressure value position 1." +
-        limits + "\r\nPressure Position 1 = 20 12";
+        limits + "\r\nPressure Position 1 = 20 kPa";
     const std::string m4 = "Linear offset value should be within sensor limits range." + limits;
     struct Case {
         const char* what;
@@ -371,6 +372,7 @@ TEST(ScaledVariableWizard, TheChecksOfEachEntry) {
     };
     for (const auto& c : cases) {
         Wizard m;
+        m.Script().anyAnswer = true;  // the entries reach the body as a host hands them over, NaN too
         const auto o = m.Run(c.transferFunction, c.entries);
         EXPECT_FALSE(o.failure) << c.what;
         EXPECT_EQ(Messages(o), c.messages) << c.what;
@@ -401,14 +403,15 @@ TEST(ScaledVariableWizard, TheLinearEntryStartsFromTheStoredValues) {
     EXPECT_THAT(
         prompts,
         ElementsAre("GetLocalVarValue(\"Enter pressure value position 1 in %{0}:\", [501,502]:Long(), "
-                    "1:Single) -> 0:Long",
+                    "1:Single) -> 0:Long -- answered 10",
                     "GetLocalVarValue(\"Enter scaled variable value position 1 in %{1}:\", [501,502]:Long(), "
-                    "2:Single) -> 0:Long",
+                    "2:Single) -> 0:Long -- answered 0",
                     "GetLocalVarValue(\"Enter pressure value position 2 in %{0}:\", [501,502]:Long(), "
-                    "3:Single) -> 0:Long",
+                    "3:Single) -> 0:Long -- answered 90",
                     "GetLocalVarValue(\"Enter scaled variable value position 2 in %{1}:\", [501,502]:Long(), "
-                    "4:Single) -> 0:Long",
-                    "GetLocalVarValue(\"Enter linear offset in %{0}:\", [501,502]:Long(), 5:Single) -> 0:Long"));
+                    "4:Single) -> 0:Long -- answered 100",
+                    "GetLocalVarValue(\"Enter linear offset in %{0}:\", [501,502]:Long(), 5:Single) -> 0:Long "
+                    "-- answered 0"));
     for (const auto& s : stored) {
         const std::string read = "GetFloatValue(\"" + std::string(s.variable) + "\")";
         EXPECT_EQ(CountOf(o.calls, read), s.reads) << s.variable;
@@ -575,12 +578,13 @@ TEST(ScaledVariableWizard, TheCutoffLoop) {
     };
     for (const auto& c : cases) {
         Wizard m;
+        m.Script().anyAnswer = c.mode == 2;  // a host may store a mode that no entry has
         m.Script().responses[185] = c.codes;
         std::vector<V> entries = {V::Double(50), V::Double(7), V::Integer(c.mode)};
         entries.insert(entries.end(), c.cutoffs.begin(), c.cutoffs.end());
         const auto o = m.Run(1, entries);
         const std::string where = "mode " + std::to_string(c.mode) + ", " + std::to_string(c.codes.size()) + " codes";
-        EXPECT_FALSE(o.failure) << where;
+        ASSERT_FALSE(o.failure) << where << ": " << o.failure->Text();
         EXPECT_EQ(std::vector<std::string>(o.sends.end() - static_cast<long>(c.sends.size()), o.sends.end()), c.sends)
             << where;
         EXPECT_EQ(std::vector<std::string>(o.shown.end() - static_cast<long>(c.shown.size()), o.shown.end()), c.shown)
@@ -631,11 +635,15 @@ TEST(UnitChange, EachTwinAsTheHostSeesIt) {
         const char* prompt;
         const char* unit;
         const char* code;
+        std::int16_t chosen;
+        const char* noted;
     };
-    for (const auto& t : {Twin{"method_change_pressure_units", "Select pressure units:", "pressure_units", "0"},
-                          Twin{"method_change_temp_units", "Select temperature units:", "temperature_units", "1"}}) {
+    for (const auto& t : {Twin{"method_change_pressure_units", "Select pressure units:", "pressure_units", "0", 12,
+                               "12 (kPa)"},
+                          Twin{"method_change_temp_units", "Select temperature units:", "temperature_units", "1", 32,
+                               "32 (degC)"}}) {
         MethodHost m;
-        m.Script().answers = {V::Integer(12)};
+        m.Script().answers = {V::Integer(t.chosen)};
         const auto o = m.Run(t.method);
         ASSERT_FALSE(o.failure) << t.method;
         const std::string code = std::string(t.code) + ":Integer) -> True";
@@ -647,13 +655,14 @@ TEST(UnitChange, EachTwinAsTheHostSeesIt) {
                         kContext + "SetXmtrStatusHandling(255:Byte, 0:Long)",
                         kContext + "SetXmtrResponseCodeHandling(0:Long)", "create KeyedCollection -> KeyedCollection#1",
                         kContext + "Locals = KeyedCollection#1",
-                        kContext + "GetDevVarValue(\"" + t.prompt + "\", 0:Integer, \"" + t.unit + "\") -> 0:Long",
+                        kContext + "GetDevVarValue(\"" + t.prompt + "\", 0:Integer, \"" + t.unit +
+                            "\") -> 0:Long -- answered " + t.noted,
                         kContext + "Aborted -> False", kContext + "PutIntValue(\"device_variable_code\", " + code,
                         kContext + "PutIntValue(\"device_variable_code_1\", " + code,
                         kContext + "SendCommand(53:Long) -> 0:Long", kContext + "Aborted -> False",
                         kContext + "SendCommand(33:Long) -> 0:Long", kContext + "Aborted -> False"))
             << t.method;
-        EXPECT_EQ(m.h.Value(t.unit), V::Integer(12)) << t.method;
+        EXPECT_EQ(m.h.Value(t.unit), V::Integer(t.chosen)) << t.method;
     }
 }
 
@@ -661,7 +670,7 @@ TEST(UnitChange, EachTwinAsTheHostSeesIt) {
 // the prompt ends nothing. Neither twin runs an abort method of its own.
 TEST(UnitChange, AbortsAfterThePromptAndAfterCommand53) {
     MethodHost after53;
-    after53.Script().answers = {V::Integer(12)};
+    after53.Script().answers = {V::Integer(33)};
     after53.Script().abortAtCall = memhost::MethodScript::AbortPoint{"SendCommand", 1};
     auto o = after53.Run("method_change_temp_units");
     EXPECT_FALSE(o.failure);

@@ -109,12 +109,23 @@ std::optional<host::Variant> Typed(const std::string& setting, const std::string
 
 }  // namespace
 
+namespace {
+// A word after the last colon names the subtype; any other colon belongs to the value.
+std::optional<host::Variant> WithSubtype(const std::string& what, const std::string& value) {
+    const auto colon = value.rfind(':');
+    if (colon == std::string::npos) return std::nullopt;
+    return Typed(what, value.substr(0, colon), value.substr(colon + 1));
+}
+}  // namespace
+
 host::Variant ParseValue(const std::string& what, const std::string& value) {
-    // A word after the last colon names the subtype; any other colon belongs to the value.
-    if (const auto colon = value.rfind(':'); colon != std::string::npos) {
-        if (auto typed = Typed(what, value.substr(0, colon), value.substr(colon + 1))) return *typed;
-    }
+    if (auto typed = WithSubtype(what, value)) return *typed;
     return Inferred(what, value);
+}
+
+host::Variant ParseAnswer(const std::string& what, const std::string& answer) {
+    if (auto typed = WithSubtype(what, answer)) return *typed;
+    return host::Variant::String(answer);
 }
 
 Setting ParseSetting(const std::string& text) {

@@ -22,4 +22,8 @@ Setting ParseSetting(const std::string& text);
 // text in an error ("--answer 5:Long").
 host::Variant ParseValue(const std::string& what, const std::string& value);
 
+// An answer to a prompt: "VALUE:Subtype" as ParseValue reads it; without a subtype the text as
+// typed, for the prompt to read as what it takes (a position, a number, a text).
+host::Variant ParseAnswer(const std::string& what, const std::string& answer);
+
 }  // namespace ddhost

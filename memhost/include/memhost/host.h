@@ -13,19 +13,42 @@
 #include <vector>
 
 #include "host/component.h"
+#include "memhost/answers.h"
 #include "memhost/objects.h"
 #include "memhost/transcript.h"
 
 namespace memhost {
 
+// A prompt as the operator meets it.
+struct Question {
+    std::string op;       // the builtin: Acknowledge, Delay, SelectFromList, GetDevVarValue, GetLocalVarValue
+    std::string shown;    // the prompt with its placeholders filled in
+    std::string options;  // SelectFromList: the ";"-separated options; GetDevVarValue: the variable
+    const Wanted& wanted;  // what the prompt takes
+};
+
+// What the operator did at a prompt: gave an answer (which the context still checks against what
+// the prompt takes), went on from a prompt that takes none, or cancelled.
+struct Reply {
+    Variant answer;
+    std::string cancelled;  // not empty: the operator cancelled, and why ("end of input")
+    static Reply Cancel(std::string why) { return {Variant(), std::move(why)}; }
+};
+
 // What the operator and the device answer during method runs. No scripted run can hang: a
 // prompt that finds no answer is the operator's cancel, and a second such prompt in a run that
-// goes on regardless fails.
+// goes on regardless fails. An answer that the prompt cannot take fails the run at that prompt.
 struct MethodScript {
-    // Answers to prompts, consumed in order: SelectFromList takes a number (the position),
-    // GetLocalVarValue a number (the value entered), GetDevVarValue a value (stored for the
-    // variable). Acknowledge and Delay take none. When no answer is left, the operator aborts.
+    // Answers to prompts, consumed in order: SelectFromList takes a position among its options,
+    // GetLocalVarValue a number that a Single holds, GetDevVarValue a value of the variable's
+    // type (stored for the variable). Text stands for what a person typed and is read as a number
+    // where one is wanted. Acknowledge and Delay take none. When no answer is left, the operator
+    // cancels.
     std::deque<Variant> answers;
+    // A hostile operator: every answer goes through as far as the prompt's result can hold it
+    // (any whole position, a Single beyond its range as an infinity, not-a-number, any value for
+    // a variable). Off by default.
+    bool anyAnswer = false;
     // Response codes of commands, by command number, consumed in order; when a command's queue is
     // used up, its code in `otherwise`, else 0.
     std::map<std::int32_t, std::deque<std::uint8_t>> responses;
@@ -33,7 +56,7 @@ struct MethodScript {
     // A device whose every response code a function decides, by command number; when set, the
     // queues and `otherwise` are not used.
     std::function<std::uint8_t(std::int32_t command)> respond;
-    // The operator aborts at the n-th prompt (1-based), which then returns at once.
+    // The operator cancels the n-th prompt (1-based), which then returns at once.
     std::optional<int> abortAtPrompt;
     // The context reports the run aborted from the n-th call (1-based) of one builtin on, named as
     // the context's interface names it: {"GetItemId", 1}, {"Send", 2}.
@@ -46,10 +69,10 @@ struct MethodScript {
     host::Bool16 abortedValue = host::kTrue;
     // Item ids handed out by GetItemId; names not listed get the next free id from 1, kept here.
     std::map<std::string, std::int16_t> ids;
-    // An interactive operator: when set, asked at every prompt for which no scripted answer is
-    // left. It gets the operation, the prompt as shown (placeholders filled in) and the options;
-    // an Empty answer cancels. For Acknowledge and Delay any other answer just goes on.
-    std::function<Variant(const std::string& op, const std::string& shown, const std::string& options)> ask;
+    // An operator asked in person: when set, asked at every prompt for which no scripted answer is
+    // left. An answer that the prompt cannot take fails the run, as a scripted one does: a person
+    // who can be asked again is asked again before the reply comes back.
+    std::function<Reply(const Question&)> ask;
     // A bound that finds a run that would not end: the builtin call beyond this many in a row
     // without a prompt fails, and the session keeps that the bound was reached. 0: no bound.
     int maxCallsWithoutPrompt = 0;
@@ -64,6 +87,7 @@ struct MethodSession {
     int callsWithoutPrompt = 0;        // builtin calls since the last prompt
     bool boundReached = false;         // a call went beyond the script's maxCallsWithoutPrompt
     std::map<std::string, int> calls;  // builtin calls so far, by builtin
+    std::map<std::int32_t, int> sent;  // commands sent so far, by number
     std::int16_t nextId = 1;
     std::vector<std::string> shown;  // what the operator saw, one line per prompt or status
     Ptr<host::IKeyedCollection> lastLocals;
@@ -92,6 +116,9 @@ struct Core {
     // the items that its kernel hands out. A failure leaves the item as far as it got and is
     // kept in computeFailures; the kernel still hands the item out.
     void EnsureComputed(const Ptr<host::IDDItem>& item);
+    // The type of a registered variable as the component fills it (computed once, unrecorded, as
+    // the kernel computes what it hands out); none for no such variable or no type.
+    const VariableType* TypeOf(const std::string& variable);
     // Makes a host object, unrecorded.
     host::Object Make(const std::string& className);
     // The value that a variable hands out: the one held for its name (Empty for none), as the

@@ -1,6 +1,7 @@
 // The method execution context of one run: the DD builtins, driven by the host's script.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "memhost/host.h"
@@ -50,10 +51,16 @@ public:
 private:
     // Records one builtin call and counts it for the script's abort point.
     std::size_t Builtin(const char* member, std::string tail = {});
-    // A prompt: counts it, lets the script abort at it, and takes the next answer (Empty when
-    // the operator gives none and so aborts).
-    Variant Prompt(const char* op, const std::string& prompt, const Variant& ids, const std::string& options,
-                   bool wantsAnswer);
+    // Ends the builtin recorded at `call` with a failure of its own, marked in the transcript.
+    [[noreturn]] void Fail(std::size_t call, std::int32_t code, const std::string& text) const;
+    // A prompt recorded at `call`: counts it, lets the script cancel at it, and takes the next
+    // answer, scripted or from the operator asked in person, once the prompt can take it. None
+    // when the prompt takes no answer or was cancelled (the transcript notes which, and why). An
+    // answer that the prompt cannot take fails the builtin.
+    std::optional<Variant> Prompt(std::size_t call, const char* op, const std::string& prompt, const Variant& ids,
+                                  const std::string& options, const Wanted& wanted);
+    Variant Taken(std::size_t call, const char* op, const std::string& prompt, const Wanted& wanted,
+                  const Variant& answer);
     std::int16_t Response(std::int32_t command, Ptr<host::IByteArray>& status);
     [[nodiscard]] std::string ValueText(const std::string& variable, const std::string& format) const;
 

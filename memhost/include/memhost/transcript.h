@@ -20,7 +20,8 @@ namespace memhost {
 //   Variable#3 IVariable.Class -> ClassFlags#4            a property read and its result
 //   Kernel#1 IKernel.GetVariable(ItemRef#9) -> Variable#7 a call and its result
 //   create VariableType -> VariableType#12                an object creation
-// A call that the fault plan makes fail ends in " !! FAILED".
+// A call that failed (the fault plan's, or the host's own refusal) ends in " !! FAILED"; what the
+// host notes at a call (the answer a prompt took, a cancel and why) follows as " -- note".
 struct Call {
     std::string object;  // "Variable#3", or "" for a creation
     std::string iface;   // "IVariable", or "create"
@@ -28,6 +29,7 @@ struct Call {
     std::string tail;    // "(args)", " = value" or "(args) = value"
     std::string result;  // what the call returned, "" for none
     bool failed = false;
+    std::string note;
     [[nodiscard]] std::string Text() const;
 };
 
@@ -36,6 +38,9 @@ public:
     // Records a call; fails it with a host::Failure when the fault plan says so.
     std::size_t Enter(std::string object, std::string iface, std::string member, std::string tail);
     void Returns(std::size_t index, std::string result);
+    // The host's own: a call that failed without the fault plan, and a note at a call.
+    void MarkFailed(std::size_t index);
+    void Note(std::size_t index, std::string note);
 
     // Fault injection: the n-th recorded call from now on (1-based) fails; or the n-th call of
     // one member, named "IVariable.Label" (or a creation: "create VariableType").
