@@ -127,12 +127,12 @@ std::string ResolveName(const RefExpr& e, const Ptr<host::IKernel>& kernel, cons
         ReportLine(model, e.lines.nothing);
         return nothing;
     }
-    auto reference = Need(member->Reference(), "item reference of a record member");
-    if (reference->Kind() != host::kVariableKind) {
+    if (Need(member->Reference(), "item reference of a record member")->Kind() != host::kVariableKind) {
         ReportLine(model, e.lines.kind);
         return nothing;
     }
-    return reference->Name();
+    // The name is that of the member's reference as the member hands it out once more.
+    return Need(member->Reference(), "item reference of a record member")->Name();
 }
 
 }  // namespace recipes

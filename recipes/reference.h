@@ -131,8 +131,9 @@ Resolution Resolve(const RefExpr& e, UseSite site, const Ptr<host::IKernel>& ker
                    const Ptr<host::IComponentModel>& model);
 
 // The method-body form: the name of the item the expression names, or "!Nothing!" after any
-// problem. The index comes from the method execution context. The caller asks that context
-// for the name's item id.
+// problem. The index comes from the method execution context. The name is read from the
+// member's reference fetched once more from the member, after its kind was tested on the first.
+// The caller asks that context for the name's item id.
 std::string ResolveName(const RefExpr& e, const Ptr<host::IKernel>& kernel, const Ptr<host::IComponentModel>& model,
                         host::IMethodBuiltins& context);
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "commands/fixture.h"
+#include "methods/calls.h"
 #include "methods/fixture.h"
 #include "methods/roads.h"
 
@@ -348,6 +349,104 @@ protected:
     }
     commands_test::Registered r;
 };
+
+// Applied rerange from end to end, both references resolving, the write protection off and every
+// command accepted: "4mA", "Set as 4mA value", then "20mA", "Leave as found". Every host call in
+// order, as the method runtime and the rerange procedure make them.
+TEST_F(Rerange, TheWholeRunAsTheHostSeesIt) {
+    const auto o = Run({Variant::Long(0), Variant::Long(0), Variant::Long(1), Variant::Long(2)});
+    ASSERT_FALSE(o.failure) << o.failure->Text();
+    const auto tag = [](const auto& object) { return std::dynamic_pointer_cast<memhost::HostObject>(object)->Tag(); };
+    const auto calls =
+        memhost::Renumber(o.calls, {{tag(r.h.Kernel()), "Kernel"}, {tag(r.h.ComponentModel()), "ComponentModel"}});
+
+    // The locals collection n: "status", "choice", "choice1" and "var_id" as they stand, then Locals.
+    const auto locals = [](int n, int choice, int choice1, const std::string& ids) {
+        const std::string c = "KeyedCollection#" + std::to_string(n);
+        return std::vector<std::string>{
+            "create KeyedCollection -> " + c,
+            c + " KeyedCollection.Add(ByteArray#1:Object, \"status\")",
+            c + " KeyedCollection.Add(" + std::to_string(choice) + ":Long, \"choice\")",
+            c + " KeyedCollection.Add(" + std::to_string(choice1) + ":Long, \"choice1\")",
+            c + " KeyedCollection.Add(" + ids + ":Long(), \"var_id\")",
+            kContext + "Locals = " + c,
+        };
+    };
+    // A send whose code is 0: its abort check and the one read of byte 0 by its response check.
+    const auto accepted = [](int command) {
+        return std::vector<std::string>{kContext + "Send(" + std::to_string(command) + ":Long, ByteArray#1) -> 0:Long",
+                                        kContext + "Aborted -> False", "ByteArray#1 IByteArray.Item(0:Long) -> 0:Byte"};
+    };
+    // The method-body form of deviceVariables[primary_variable_code].MEMBER: the array's new item
+    // reference, the index from the context, the element and its kind, the record, the member and
+    // its kind, the member's reference fetched again for the name, the id and its abort check.
+    const auto evaluation = [](const std::string& arrayRef, const std::string& member, const std::string& variable,
+                               const std::string& memberRef, const std::string& name, int id) {
+        return std::vector<std::string>{
+            "create ItemRef -> " + arrayRef,
+            arrayRef + " IItemRef.Init(\"deviceVariables\", 8:Long)",
+            "Kernel IKernel.GetArray(" + arrayRef + ") -> ItemArray#1",
+            kContext + "GetIntValue(\"primary_variable_code\") -> 0:Integer",
+            "Kernel IKernel.GetArrayElement(ItemArray#1, 0:Integer) -> Collection#1",
+            "Collection#1 IDDItem.Reference -> ItemRef#2",
+            "ItemRef#2 IItemRef.Kind -> 9:Long",
+            "Collection#1 IDDItem.AsCollection -> Collection#1",
+            "Kernel IKernel.GetCollectionMember(Collection#1, \"" + member + "\":String) -> " + variable,
+            variable + " IDDItem.Reference -> " + memberRef,
+            memberRef + " IItemRef.Kind -> 0:Long",
+            variable + " IDDItem.Reference -> " + memberRef,
+            memberRef + " IItemRef.Name -> \"" + name + "\"",
+            kContext + "GetItemId(\"" + name + "\") -> " + std::to_string(id) + ":Integer",
+            kContext + "Aborted -> False",
+        };
+    };
+    // A pass of the range loop up to the value menu, choice1 standing at 0: the range menu answered
+    // with `choice` (`before` until then), the apply text, command 1, the value menu with its
+    // options answered with `choice1`; the locals collections n, n+1 and n+2 before the prompts.
+    const auto upToTheValueMenu = [&](int n, int before, int choice, const std::string& apply,
+                                      const std::string& options, int choice1) {
+        auto lines = locals(n, before, 0, "[41,42]");
+        Append(lines, {kContext + "SelectFromList(\"Select range value to set:\", 0:Integer, \"4mA;20mA;Exit\") -> " +
+                           std::to_string(choice) + ":Long",
+                       kContext + "Aborted -> False"});
+        Append(lines, locals(n + 1, choice, 0, "[41,42]"));
+        Append(lines,
+               {kContext + "Acknowledge(\"" + apply + "\", 0:Integer) -> 0:Long", kContext + "Aborted -> False"});
+        Append(lines, accepted(1));
+        Append(lines, locals(n + 2, choice, 0, "[41,42]"));
+        Append(lines, {kContext + "SelectFromList(\"Current applied process value: %{0} %{1}\", [41,42]:Long(), \"" +
+                           options + "\") -> " + std::to_string(choice1) + ":Long",
+                       kContext + "Aborted -> False"});
+        return lines;
+    };
+
+    // The start: status byte array, context, method presets.
+    std::vector<std::string> want = Start("applied_rerange");
+    Append(want, {kContext + "AddAbortMethod(\"method_cancelled\") -> True"});
+    Append(want, locals(1, 0, 0, "[0,0]"));
+    Append(want, LoopWarning());
+    // The write-protect check.
+    Append(want, accepted(15));
+    Append(want, {kContext + "GetIntValue(\"write_protect\") -> 0:Integer"});
+    // The two references, each evaluated afresh: var_id[0], then var_id[1].
+    Append(want, evaluation("ItemRef#1", "DIGITAL_VALUE", "Variable#1", "ItemRef#3", "pressure_value", 41));
+    Append(want, evaluation("ItemRef#4", "DIGITAL_UNITS", "Variable#2", "ItemRef#5", "pressure_units", 42));
+    // The range loop, first pass: "4mA", "Set as 4mA value", then command 37 and command 15.
+    Append(want,
+           upToTheValueMenu(2, 0, 0, "Apply new 4mA input.", "Set as 4mA value; Read new value; Leave as found", 0));
+    Append(want, accepted(37));
+    Append(want, accepted(15));
+    // Second pass: "20mA", "Leave as found": nothing is set, and the loop ends.
+    Append(want,
+           upToTheValueMenu(5, 0, 1, "Apply new 20mA input.", "Set as 20mA value; Read new value; Leave as found", 2));
+    // The abort list is cleared and the closing note shown.
+    Append(want, {kContext + "RemoveAllAbortMethods"});
+    Append(want, locals(8, 1, 2, "[41,42]"));
+    Append(want, {kContext + "Acknowledge(\"Note - Loop may be returned to automatic control.\", 0:Integer) -> 0:Long",
+                  kContext + "Aborted -> False"});
+    EXPECT_THAT(calls, ElementsAreArray(want));
+    EXPECT_TRUE(r.h.ErrorLines().empty());
+}
 
 TEST_F(Rerange, TheValuePromptShowsThePrimaryVariablesValueAndUnit) {
     r.h.SetValue("pressure_value", Variant::Single(3.5f));

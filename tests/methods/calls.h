@@ -14,6 +14,25 @@ namespace methods_test {
 
 inline const std::string kContext = "MethodContext#1 IMethodBuiltins.";
 
+// The start of a body with the status byte array and the method presets.
+inline std::vector<std::string> Start(const std::string& method) {
+    return {"create ByteArray -> ByteArray#1",
+            "ByteArray#1 IByteArray.Size = 3:Long",
+            "ComponentModel IComponentModel.GetMethodContext(Method#1, \"" + method + "\") -> MethodContext#1",
+            kContext + "SetStatusHandling(255:Byte, 0:Long)",
+            kContext + "SetResponseCodeHandling(0:Long)",
+            kContext + "SetXmtrStatusHandling(255:Byte, 0:Long)",
+            kContext + "SetXmtrResponseCodeHandling(0:Long)"};
+}
+
+// The opening warning that "method_cancelled" guards, after its locals hand-off: shown, its abort
+// check, then the abort list moved over to "return_to_auto".
+inline std::vector<std::string> LoopWarning() {
+    return {kContext + "Acknowledge(\"Warning - Loop should be removed from automatic control.\", 0:Integer) -> 0:Long",
+            kContext + "Aborted -> False", kContext + "RemoveAbortMethod(\"method_cancelled\") -> True",
+            kContext + "AddAbortMethod(\"return_to_auto\") -> True"};
+}
+
 // The locals hand-off of a body whose one local is the status byte array, into collection n.
 inline std::vector<std::string> StatusLocals(int n) {
     const std::string c = "KeyedCollection#" + std::to_string(n);

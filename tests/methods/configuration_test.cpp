@@ -20,17 +20,6 @@ const std::string kSecurity =
     "Acknowledge: The security switch is currently enabled. This prevents any configuration changes from being made "
     "to the device. To disable security, move the switch located on the device to the disabled position.";
 
-// The start of a body with the status byte array and the method presets.
-std::vector<std::string> Start(const std::string& method) {
-    return {"create ByteArray -> ByteArray#1",
-            "ByteArray#1 IByteArray.Size = 3:Long",
-            "ComponentModel IComponentModel.GetMethodContext(Method#1, \"" + method + "\") -> MethodContext#1",
-            kContext + "SetStatusHandling(255:Byte, 0:Long)",
-            kContext + "SetResponseCodeHandling(0:Long)",
-            kContext + "SetXmtrStatusHandling(255:Byte, 0:Long)",
-            kContext + "SetXmtrResponseCodeHandling(0:Long)"};
-}
-
 // ---- attributes ---------------------------------------------------------------------------
 
 // Label and help exactly, no Help call where the method has none, and the validity of the four
