@@ -540,7 +540,15 @@ TEST(DdhostMenu, TheTreeUnderTheRootMenuByDefaultWithLabelsKindsAndQualifiers) {
                 ::testing::ElementsAre(::testing::EndsWith("device_master_reset (method)")));
     // The twins of the branch roots hang nowhere.
     EXPECT_TRUE(LinesNaming(r, "device_root_wha_menu").empty());
-    // Overview's second entry names the primary variable's value, which has none without a mapping.
+    // Overview's second entry names the primary variable's value, which has none without a
+    // mapping: the entry says why, and the error log explains the lines that the reference wrote.
+    const auto overviewAt = std::find(lines.begin(), lines.end(), "  \"Overview\" process_variables_root_menu (menu)");
+    const auto noItem = std::find_if(overviewAt, lines.end(),
+                                     [](const std::string& l) { return l.find("(no item") != std::string::npos; });
+    ASSERT_NE(noItem, lines.end()) << r.out;
+    EXPECT_EQ(*noItem,
+              "    (no item from deviceVariables[primary_variable_code].DIGITAL_VALUE: primary_variable_code is Empty, "
+              "which selects no item in deviceVariables) [display value] [read only]");
     const std::string overview =
         "  C:/FDT_DTM_files/divisions/quellmark_measurement/pressure/hart/K4T7/9.2/src/"
         "5a1d_0902_0a02_menu_basic.dd:  56, 48: reference evaluates to Nothing";
@@ -592,6 +600,14 @@ TEST(DdhostMenu, ValuesDecideTheConditionalEntriesAndShowWithTheirVariables) {
     EXPECT_EQ(de.Lines().at(1), "  \"Range Values\" rerange (edit_display)");
     EXPECT_THAT(de.Lines().at(2), ::testing::StartsWith("    edit: "));
     EXPECT_THAT(de.Lines().at(2), ::testing::EndsWith(" upperRange_value (variable)"));
+    // The edit display's entries that name nothing say why, each at its place in its list.
+    EXPECT_EQ(de.Lines().at(3),
+              "    edit: (no item from pvVariables[primary_variable_code].DIGITAL_UNITS: primary_variable_code is "
+              "Empty, which selects no item in pvVariables)");
+    EXPECT_THAT(de.Lines().at(5),
+                HasSubstr("display: (no item from pvVariables[primary_variable_code].LOWER_SENSOR_LIMIT: "));
+    EXPECT_THAT(de.Lines().at(6),
+                HasSubstr("display: (no item from pvVariables[primary_variable_code].UPPER_SENSOR_LIMIT: "));
     EXPECT_EQ(Ddhost({"menu", "hot_key", "--lang", "De"}).out, de.out);  // in any letter case
 }
 

@@ -23,10 +23,11 @@ public:
         const bool again = container && !shown_.insert(item.name).second;
         Line(depth, lead + Title(item, object) + tail + Value(item) + (again ? ", shown above" : ""));
         if (again) return;
-        if (auto menu = std::dynamic_pointer_cast<memhost::Menu>(object)) Entries(menu, depth + 1);
+        if (auto menu = std::dynamic_pointer_cast<memhost::Menu>(object))
+            Entries(menu, item.name + ".Items", depth + 1);
         if (auto display = std::dynamic_pointer_cast<memhost::EditDisplay>(object)) {
-            List(display->editItems, "edit: ", depth + 1);
-            List(display->displayItems, "display: ", depth + 1);
+            List(display->editItems, item.name + ".EditItems", "edit: ", depth + 1);
+            List(display->displayItems, item.name + ".DisplayItems", "display: ", depth + 1);
         }
     }
 
@@ -76,11 +77,22 @@ private:
         return Registered{ref->name.value_or(""), ref->kind.value_or(-1)};
     }
 
-    void Entries(const std::shared_ptr<memhost::Menu>& menu, int depth) {
+    // Entry n of `list` when it holds no item: "(no item from EXPRESSION: WHY)" where a reference
+    // of the request named nothing for it, "(no item)" otherwise.
+    std::string NoItem(const std::string& list, std::size_t n) const {
+        const std::string entry = list + "[" + std::to_string(n) + "]";
+        std::string reasons;
+        for (const auto& u : unresolved)
+            if (u.entry == entry) reasons += (reasons.empty() ? " from " : "; ") + Reason(u);
+        return "(no item" + reasons + ")";
+    }
+
+    // `path` is where the list stands in the tree: "process_variables_root_menu.Items".
+    void Entries(const std::shared_ptr<memhost::Menu>& menu, const std::string& path, int depth) {
         auto list = std::dynamic_pointer_cast<memhost::MenuItemList>(menu->items);
         if (!list) return;
-        for (const auto& i : list->items) {
-            auto entry = std::dynamic_pointer_cast<memhost::MenuItem>(i);
+        for (std::size_t n = 0; n < list->items.size(); ++n) {
+            auto entry = std::dynamic_pointer_cast<memhost::MenuItem>(list->items[n]);
             std::string qualifiers;
             for (const auto& [code, value] : entry->qualifiers) {
                 if (value == 0) continue;
@@ -91,19 +103,20 @@ private:
             if (auto item = Referenced(entry->reference))
                 Item(*item, "", qualifiers, depth);
             else
-                Line(depth, "(no item)" + qualifiers);
+                Line(depth, NoItem(path, n) + qualifiers);
         }
     }
 
-    void List(const host::Ptr<host::IEditDisplayItemList>& l, const std::string& lead, int depth) {
+    void List(const host::Ptr<host::IEditDisplayItemList>& l, const std::string& path, const std::string& lead,
+              int depth) {
         auto list = std::dynamic_pointer_cast<memhost::EditDisplayItemList>(l);
         if (!list) return;
-        for (const auto& i : list->items) {
-            auto entry = std::dynamic_pointer_cast<memhost::EditDisplayItem>(i);
+        for (std::size_t n = 0; n < list->items.size(); ++n) {
+            auto entry = std::dynamic_pointer_cast<memhost::EditDisplayItem>(list->items[n]);
             if (auto item = Referenced(entry->reference))
                 Item(*item, lead, "", depth);
             else
-                Line(depth, lead + "(no item)");
+                Line(depth, lead + NoItem(path, n));
         }
     }
 

@@ -60,8 +60,7 @@ void PrintLog(std::ostream& out, const std::vector<std::string>& log, const std:
     for (std::size_t n = 0; n < log.size(); ++n) {
         out << "  " << log[n] << '\n';
         for (const auto& u : unresolved)
-            if (!u.log.empty() && u.log.back() == n)
-                out << "    for " << u.entry << ", " << u.expression << ": " << u.why << '\n';
+            if (!u.log.empty() && u.log.back() == n) out << "    for " << u.entry << ", " << Reason(u) << '\n';
     }
 }
 

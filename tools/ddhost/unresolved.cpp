@@ -227,6 +227,10 @@ std::vector<std::optional<std::string>> MembersAskedFor(memhost::Host& h, const 
 
 }  // namespace
 
+std::string Reason(const Unresolved& u) {
+    return u.expression + ": " + u.why;
+}
+
 std::vector<Unresolved> ReadUnresolved(const std::vector<memhost::Call>& calls, const std::string& root) {
     const auto reading = Read(calls, root);
     std::vector<Unresolved> out;

@@ -20,6 +20,9 @@ struct Unresolved {
     std::vector<std::size_t> log;  // the error-log lines it wrote, as positions in the request's log
 };
 
+// "deviceVariables[primary_variable_code].DIGITAL_VALUE: primary_variable_code is Empty, ..."
+std::string Reason(const Unresolved& u);
+
 // Reads the expressions out of the calls of a request whose object has the tag `root`. The
 // member of an array[index].MEMBER expression whose element is missing is never asked for, so
 // it shows as "?" here.
