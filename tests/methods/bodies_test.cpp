@@ -402,12 +402,14 @@ TEST_F(Rerange, TheWholeRunAsTheHostSeesIt) {
     };
     // A pass of the range loop up to the value menu, choice1 standing at 0: the range menu answered
     // with `choice` (`before` until then), the apply text, command 1, the value menu with its
-    // options answered with `choice1`; the locals collections n, n+1 and n+2 before the prompts.
+    // options answered with `choice1` (the option `chosen`); the locals collections n, n+1 and n+2
+    // before the prompts. The host notes the answer each menu took.
     const auto upToTheValueMenu = [&](int n, int before, int choice, const std::string& apply,
-                                      const std::string& options, int choice1) {
+                                      const std::string& options, int choice1, const std::string& chosen) {
         auto lines = locals(n, before, 0, "[41,42]");
         Append(lines, {kContext + "SelectFromList(\"Select range value to set:\", 0:Integer, \"4mA;20mA;Exit\") -> " +
-                           std::to_string(choice) + ":Long",
+                           std::to_string(choice) + ":Long -- answered " + std::to_string(choice) +
+                           (choice == 0 ? " (4mA)" : " (20mA)"),
                        kContext + "Aborted -> False"});
         Append(lines, locals(n + 1, choice, 0, "[41,42]"));
         Append(lines,
@@ -415,7 +417,8 @@ TEST_F(Rerange, TheWholeRunAsTheHostSeesIt) {
         Append(lines, accepted(1));
         Append(lines, locals(n + 2, choice, 0, "[41,42]"));
         Append(lines, {kContext + "SelectFromList(\"Current applied process value: %{0} %{1}\", [41,42]:Long(), \"" +
-                           options + "\") -> " + std::to_string(choice1) + ":Long",
+                           options + "\") -> " + std::to_string(choice1) + ":Long -- answered " +
+                           std::to_string(choice1) + " (" + chosen + ")",
                        kContext + "Aborted -> False"});
         return lines;
     };
@@ -433,12 +436,14 @@ TEST_F(Rerange, TheWholeRunAsTheHostSeesIt) {
     Append(want, evaluation("ItemRef#4", "DIGITAL_UNITS", "Variable#2", "ItemRef#5", "pressure_units", 42));
     // The range loop, first pass: "4mA", "Set as 4mA value", then command 37 and command 15.
     Append(want,
-           upToTheValueMenu(2, 0, 0, "Apply new 4mA input.", "Set as 4mA value; Read new value; Leave as found", 0));
+           upToTheValueMenu(2, 0, 0, "Apply new 4mA input.", "Set as 4mA value; Read new value; Leave as found", 0,
+                            "Set as 4mA value"));
     Append(want, accepted(37));
     Append(want, accepted(15));
     // Second pass: "20mA", "Leave as found": nothing is set, and the loop ends.
     Append(want,
-           upToTheValueMenu(5, 0, 1, "Apply new 20mA input.", "Set as 20mA value; Read new value; Leave as found", 2));
+           upToTheValueMenu(5, 0, 1, "Apply new 20mA input.", "Set as 20mA value; Read new value; Leave as found", 2,
+                            "Leave as found"));
     // The abort list is cleared and the closing note shown.
     Append(want, {kContext + "RemoveAllAbortMethods"});
     Append(want, locals(8, 1, 2, "[41,42]"));
