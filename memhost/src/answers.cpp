@@ -31,9 +31,9 @@ std::optional<double> NumberInText(const std::string& s) {
 std::string NotANumber(const Variant& answer) {
     switch (answer.Type()) {
         case VarType::Empty:
-            return "is Empty";
+            return "gives nothing";
         case VarType::Null:
-            return "is Null";
+            return "gives nothing (Null)";
         case VarType::Byte:
         case VarType::Integer:
         case VarType::Long:
@@ -105,7 +105,24 @@ std::string ChoicesText(const std::vector<std::pair<std::int64_t, std::string>>&
 
 }  // namespace
 
-std::optional<std::string> EntryDescription(const VariableType* type, const Variant& value) {
+namespace {
+const VariableType* TypeOf(const Variable* variable) {
+    return variable ? dynamic_cast<const VariableType*>(variable->type.get()) : nullptr;
+}
+
+// A variable that can be written but not read back holds a secret.
+bool WriteOnly(const Variable* variable) {
+    if (!variable) return false;
+    const auto flag = [&](std::int32_t index) {
+        const auto it = variable->handling.find(index);
+        return it != variable->handling.end() && host::IsTrue(it->second);
+    };
+    return flag(host::kWrite) && !flag(host::kRead);
+}
+}  // namespace
+
+std::optional<std::string> EntryDescription(const Variable* variable, const Variant& value) {
+    const VariableType* type = TypeOf(variable);
     if (!type || type->typeCode != host::kEnumerated) return std::nullopt;
     const auto whole = WholeOf(value);
     if (!whole.why.empty()) return std::nullopt;
@@ -136,7 +153,13 @@ Wanted Wanted::Number() {
     return {Kind::Number, "a number"};
 }
 
-Wanted Wanted::ValueOf(const std::string& variable, const VariableType* type) {
+Wanted Wanted::ValueOf(const std::string& name, const Variable* variable) {
+    Wanted w = ForType(name, TypeOf(variable));
+    w.hidden_ = WriteOnly(variable);
+    return w;
+}
+
+Wanted Wanted::ForType(const std::string& variable, const VariableType* type) {
     if (!type || !type->typeCode) return {Kind::Any, "a value"};
     const int size = type->size.value_or(4);
     const int bits = 8 * std::clamp(size, 1, 8);
@@ -248,7 +271,7 @@ Wanted::Taken Wanted::Take(const Variant& answer, bool anyAnswer) const {
             } else if (NotANumber(answer).empty()) {
                 text = answer.ToText();  // a number given for a text: its digits
             } else {
-                return {std::nullopt, answer.IsEmpty() ? "is Empty" : "is not a text"};
+                return {std::nullopt, answer.IsEmpty() ? "gives nothing" : "is not a text"};
             }
             if (text.size() > length_) return {std::nullopt, "is longer than " + std::to_string(length_) + " characters"};
             if (packed_) {
@@ -260,12 +283,17 @@ Wanted::Taken Wanted::Take(const Variant& answer, bool anyAnswer) const {
         case Kind::Any:
             break;
     }
-    if (answer.IsEmpty() || answer.IsNull()) return {std::nullopt, answer.IsEmpty() ? "is Empty" : "is Null"};
+    if (answer.IsEmpty() || answer.IsNull()) return {std::nullopt, NotANumber(answer)};
     if (answer.Type() == VarType::Object || answer.Type() == VarType::LongArray) return {std::nullopt, "is no value"};
     return {answer, {}};
 }
 
+std::string Wanted::Shown(const Variant& answer) const {
+    return hidden_ ? std::string("(not shown)") : AnswerText(answer);
+}
+
 std::string Wanted::Describe(const Variant& taken) const {
+    if (hidden_) return "(not shown)";
     switch (kind_) {
         case Kind::Position:
         case Kind::Whole: {

@@ -95,11 +95,10 @@ Ptr<host::IDDItem> Core::Find(const std::string& name, std::optional<std::int32_
     return nullptr;
 }
 
-const VariableType* Core::TypeOf(const std::string& variable) {
-    auto item = Find(variable, host::kVariableKind);
+const Variable* Core::VariableOf(const std::string& name) {
+    auto item = Find(name, host::kVariableKind);
     EnsureComputed(item);
-    auto v = std::dynamic_pointer_cast<Variable>(item);
-    return v ? dynamic_cast<const VariableType*>(v->type.get()) : nullptr;
+    return dynamic_cast<const Variable*>(item.get());
 }
 
 namespace {

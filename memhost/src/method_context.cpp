@@ -78,7 +78,7 @@ std::string MethodContext::ValueText(const std::string& variable, const std::str
     if (it == core_.values.end()) return "(no value)";
     const Variant& v = it->second;
     // An enumerated variable shows as its entry, as a host shows it: "kPa", not 12.
-    if (auto entry = EntryDescription(core_.TypeOf(variable), v)) return *entry;
+    if (auto entry = EntryDescription(core_.VariableOf(variable), v)) return *entry;
     if (!format.empty() && IsNumberFormat(format) && v.IsNumeric()) {
         char buf[64];
         std::snprintf(buf, sizeof buf, ("%" + format).c_str(), v.AsNumber());
@@ -177,9 +177,9 @@ Variant MethodContext::Taken(std::size_t call, const char* op, const std::string
                              const Variant& answer) {
     auto taken = wanted.Take(answer, core_.script.anyAnswer);
     if (!taken.value) {
-        const std::string text = std::string(op) + "(" + host::Quote(prompt) + "): the answer " + AnswerText(answer) +
-                                 " " + taken.why + "; it takes " + wanted.What();
-        core_.transcript.Note(call, "refused " + AnswerText(answer));
+        const std::string text = std::string(op) + "(" + host::Quote(prompt) + "): the answer " +
+                                 wanted.Shown(answer) + " " + taken.why + "; it takes " + wanted.What();
+        core_.transcript.Note(call, "refused " + wanted.Shown(answer));
         Fail(call, host::kFail, text);
     }
     core_.transcript.Note(call, "answered " + wanted.Describe(*taken.value));
@@ -248,7 +248,7 @@ std::int16_t MethodContext::GetIntValue(const std::string& name) {
 
 std::int32_t MethodContext::GetDevVarValue(const std::string& prompt, Variant& ids, const std::string& name) {
     auto i = Builtin("GetDevVarValue", "(" + Arg(prompt) + ", " + Arg(ids) + ", " + Arg(name) + ")");
-    if (auto v = Prompt(i, "GetDevVarValue", prompt, ids, name, Wanted::ValueOf(name, core_.TypeOf(name))))
+    if (auto v = Prompt(i, "GetDevVarValue", prompt, ids, name, Wanted::ValueOf(name, core_.VariableOf(name))))
         core_.values[name] = *v;
     return Ret(i, std::int32_t{0});
 }

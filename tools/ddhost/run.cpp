@@ -1,5 +1,6 @@
 #include "ddhost/run.h"
 
+#include <termios.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -64,7 +65,7 @@ public:
         for (;;) {
             std::cerr << Asking(q) << (terminal_ ? "" : "\n") << std::flush;
             std::string line;
-            if (!std::getline(std::cin, line)) {
+            if (!ReadLine(line, terminal_ && q.wanted.Hidden())) {
                 gone_ = true;
                 return memhost::Reply::Cancel("end of input");
             }
@@ -83,7 +84,7 @@ public:
             if (!terminal_) return {answer, {}};
             const auto taken = q.wanted.Take(answer);
             if (taken.value) return {answer, {}};
-            std::cerr << memhost::AnswerText(answer) << " " << taken.why << "; it takes " << q.wanted.What() << "\n";
+            std::cerr << q.wanted.Shown(answer) << " " << taken.why << "; it takes " << q.wanted.What() << "\n";
         }
     }
 
@@ -95,6 +96,23 @@ public:
     }
 
 private:
+    // One line of standard input; at a terminal without echo where the value is not to be shown.
+    static bool ReadLine(std::string& line, bool hidden) {
+        termios before{};
+        const bool quiet = hidden && tcgetattr(STDIN_FILENO, &before) == 0;
+        if (quiet) {
+            termios silent = before;
+            silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+            tcsetattr(STDIN_FILENO, TCSANOW, &silent);
+        }
+        const bool read = static_cast<bool>(std::getline(std::cin, line));
+        if (quiet) {
+            tcsetattr(STDIN_FILENO, TCSANOW, &before);
+            std::cerr << '\n';  // the line end that was not echoed
+        }
+        return read;
+    }
+
     static std::string Asking(const memhost::Question& q) {
         if (q.op == "Acknowledge") return "[Enter to go on, abort to cancel] ";
         if (q.op == "SelectFromList") return "choice (number, or abort)> ";

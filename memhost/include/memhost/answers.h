@@ -13,11 +13,12 @@
 
 namespace memhost {
 
+class Variable;
 class VariableType;
 
-// The description of an enumerated variable's entry for a value, in English; none when the type
-// is not enumerated or has no entry for the value.
-std::optional<std::string> EntryDescription(const VariableType* type, const host::Variant& value);
+// The description of an enumerated variable's entry for a value, in English; none when the
+// variable is not enumerated or has no entry for the value.
+std::optional<std::string> EntryDescription(const Variable* variable, const host::Variant& value);
 
 // An answer as a refusal names it: text quoted, any other value with its subtype.
 std::string AnswerText(const host::Variant& answer);
@@ -30,8 +31,9 @@ public:
     static Wanted Position(const std::string& options);
     // GetLocalVarValue: a finite number that a Single holds.
     static Wanted Number();
-    // GetDevVarValue: a value of the variable's type; with no type known, any value.
-    static Wanted ValueOf(const std::string& variable, const VariableType* type);
+    // GetDevVarValue: a value of the variable's type; with no type known, any value. The value of
+    // a variable that can be written but not read (a password) is never shown.
+    static Wanted ValueOf(const std::string& name, const Variable* variable);
 
     [[nodiscard]] bool TakesAnswer() const { return kind_ != Kind::Nothing; }
     // What the prompt takes, for a person: "a whole number from 0 to 2", "a number".
@@ -52,10 +54,14 @@ public:
 
     // A taken value as the transcript notes it: 1 (20mA), 10.5, "0042".
     [[nodiscard]] std::string Describe(const host::Variant& taken) const;
+    // An answer as a refusal names it (AnswerText), unless its value is not to be shown.
+    [[nodiscard]] std::string Shown(const host::Variant& answer) const;
+    [[nodiscard]] bool Hidden() const { return hidden_; }
 
 private:
     enum class Kind : std::uint8_t { Nothing, Position, Number, Whole, Text, Any };
     Wanted(Kind kind, std::string what) : kind_(kind), what_(std::move(what)) {}
+    static Wanted ForType(const std::string& variable, const VariableType* type);
 
     Kind kind_;
     std::string what_;
@@ -67,6 +73,7 @@ private:
     bool double_ = false;      // Number: the variable is 8 bytes wide
     std::size_t length_ = 0;   // Text: characters at most
     bool packed_ = false;      // Text: the packed character set only
+    bool hidden_ = false;      // the value is not shown
 };
 
 }  // namespace memhost

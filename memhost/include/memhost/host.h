@@ -116,9 +116,9 @@ struct Core {
     // the items that its kernel hands out. A failure leaves the item as far as it got and is
     // kept in computeFailures; the kernel still hands the item out.
     void EnsureComputed(const Ptr<host::IDDItem>& item);
-    // The type of a registered variable as the component fills it (computed once, unrecorded, as
-    // the kernel computes what it hands out); none for no such variable or no type.
-    const VariableType* TypeOf(const std::string& variable);
+    // A registered variable as the component fills it (computed once, unrecorded, as the kernel
+    // computes what it hands out); none for no such variable.
+    const Variable* VariableOf(const std::string& name);
     // Makes a host object, unrecorded.
     host::Object Make(const std::string& className);
     // The value that a variable hands out: the one held for its name (Empty for none), as the
