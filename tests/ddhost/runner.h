@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,21 +47,27 @@ inline std::string OutputDir() {
     return dir;
 }
 
-// Runs ddhost with standard input from /dev/null: no person is there to answer. Standard output
-// goes to `out` when one is given (and is then not read back).
-inline Result Ddhost(const std::vector<std::string>& args, const std::string& out = {}) {
+// Runs ddhost with `input` piped on standard input (none: /dev/null), so that no person is there
+// to answer. Standard output goes to `out` when one is given (and is then not read back).
+inline Result Ddhost(const std::vector<std::string>& args, const std::string& out = {},
+                     const std::optional<std::string>& input = std::nullopt) {
     static std::atomic<int> runs{0};
     const std::string base = OutputDir() + "/run" + std::to_string(getpid()) + "_" + std::to_string(++runs);
     std::string command = ShellQuote(DDHOST_PATH);
     for (const auto& a : args) command += " " + ShellQuote(a);
-    command += " </dev/null >" + ShellQuote(out.empty() ? base + ".out" : out) + " 2>" + ShellQuote(base + ".err");
+    std::string in = "/dev/null";
+    if (input) {
+        in = base + ".in";
+        std::ofstream(in, std::ios::binary) << *input;
+    }
+    command += " <" + ShellQuote(in) + " >" + ShellQuote(out.empty() ? base + ".out" : out) + " 2>" +
+               ShellQuote(base + ".err");
     const int status = std::system(command.c_str());
     Result r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.out = ReadFile(base + ".out");
     r.err = ReadFile(base + ".err");
-    std::filesystem::remove(base + ".out");
-    std::filesystem::remove(base + ".err");
+    for (const char* end : {".in", ".out", ".err"}) std::filesystem::remove(base + end);
     return r;
 }
 

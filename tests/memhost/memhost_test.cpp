@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include "frame/dd_data_model.h"
 #include "memhost/host.h"
 #include "memhost/method_context.h"
@@ -313,4 +317,106 @@ TEST_F(KernelTest, HandsOutAnItemWhoseAttributesTheComponentCannotFill) {
     ASSERT_EQ(h.GetCore().computeFailures.size(), 1u);
     EXPECT_EQ(h.GetCore().computeFailures[0].rfind("primary_variable_code: ", 0), 0u);
 }
+}  // namespace
+
+namespace {
+
+// What each kind of prompt takes of an answer, and how: the value handed over, or why it is
+// refused. Text is what a person typed; a hostile operator gets numbers through as far as the
+// prompt's result can hold them.
+TEST(Answers, WhatEachPromptTakes) {
+    Host h;
+    const auto variable = [&](std::int32_t code, std::int16_t size, std::vector<std::int32_t> entries = {},
+                              bool readable = true) {
+        auto type = h.New<memhost::VariableType>("VariableType");
+        type->typeCode = code;
+        type->size = size;
+        for (auto value : entries) {
+            if (code == host::kBitEnumerated) {
+                auto e = h.New<memhost::BitEnumValue>("BitEnumValue");
+                e->description = "Bit " + std::to_string(value) + "|de|Bit";
+                type->bitEnumValues.emplace_back(value, e);
+            } else {
+                auto e = h.New<memhost::EnumValue>("EnumValue");
+                e->description = "Entry " + std::to_string(value) + "|fr|Entr?e";
+                type->enumValues.emplace_back(value, e);
+            }
+        }
+        auto v = h.New<memhost::Variable>("Variable");
+        v->type = type;
+        v->handling[host::kWrite] = host::kTrue;
+        if (readable) v->handling[host::kRead] = host::kTrue;
+        return v;
+    };
+    using W = memhost::Wanted;
+    const auto list = W::Position("A; B;C");
+    const auto number = W::Number();
+    const auto small = W::ValueOf("s", variable(host::kInteger, 1).get());
+    const auto word = W::ValueOf("w", variable(host::kUnsignedInteger, 2).get());
+    const auto choice = W::ValueOf("e", variable(host::kEnumerated, 1, {1, 3}).get());
+    const auto bits = W::ValueOf("b", variable(host::kBitEnumerated, 1, {1, 4}).get());
+    const auto packed = W::ValueOf("p", variable(host::kPackedAscii, 3).get());
+    const auto text = W::ValueOf("t", variable(host::kAscii, 4).get());
+    const auto wide = W::ValueOf("d", variable(host::kFloat, 8).get());
+    const auto secret = W::ValueOf("x", variable(host::kAscii, 4, {}, false).get());
+    const auto anything = W::ValueOf("u", nullptr);
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const W* wanted;
+        Variant answer;
+        std::optional<Variant> taken;  // none: refused
+        std::string noted;             // the note of a taken value, or why a refusal
+        bool anyAnswer = false;
+    };
+    const Case cases[] = {
+        {&list, Variant::Long(2), Variant::Long(2), "2 (C)"},
+        {&list, Variant::String("1"), Variant::Long(1), "1 (B)"},
+        {&list, Variant::Double(1.0), Variant::Long(1), "1 (B)"},
+        {&list, Variant::String(" 1"), std::nullopt, "is not a number"},
+        {&list, Variant::Boolean(true), std::nullopt, "is not a number"},
+        {&list, Variant::Null(), std::nullopt, "gives nothing (Null)"},
+        {&list, Variant::Long(3), std::nullopt, "is no position in the list"},
+        {&list, Variant::Long(-7), Variant::Long(-7), "-7", true},
+        {&number, Variant::String("+1.5"), Variant::Single(1.5f), "1.5"},
+        {&number, Variant::Double(3.4e38), Variant::Single(3.4e38f), "3.4E+38"},
+        {&number, Variant::Double(1e39), std::nullopt, "does not fit a Single"},
+        {&number, Variant::Double(1e-50), std::nullopt, "does not fit a Single"},
+        {&number, Variant::Single(std::nanf("")), std::nullopt, "is not a finite number"},
+        {&number, Variant::Double(-1e39), Variant::Single(-inf), "-INF", true},
+        {&wide, Variant::Double(1e300), Variant::Double(1e300), "1E+300"},
+        {&small, Variant::Integer(-128), Variant::Integer(-128), "-128"},
+        {&small, Variant::Integer(128), std::nullopt, "is out of range"},
+        {&word, Variant::String("65535"), Variant::Long(65535), "65535"},
+        {&word, Variant::Long(-1), std::nullopt, "is out of range"},
+        {&choice, Variant::Integer(3), Variant::Integer(3), "3 (Entry 3)"},
+        {&choice, Variant::Integer(2), std::nullopt, "is no entry's value"},
+        {&choice, Variant::Integer(2), Variant::Integer(2), "2", true},
+        {&bits, Variant::Integer(5), Variant::Integer(5), "5"},
+        {&bits, Variant::Integer(2), std::nullopt, "has a bit that no entry defines"},
+        {&packed, Variant::String("AB@_"), Variant::String("AB@_"), "\"AB@_\""},
+        {&packed, Variant::String("ab"), std::nullopt, "has a character that a packed text cannot hold"},
+        {&packed, Variant::String("ABCDE"), std::nullopt, "is longer than 4 characters"},
+        {&text, Variant::String("0042"), Variant::String("0042"), "\"0042\""},
+        {&text, Variant::Integer(42), Variant::String("42"), "\"42\""},
+        {&text, Variant(), std::nullopt, "gives nothing"},
+        {&secret, Variant::String("1234"), Variant::String("1234"), "(not shown)"},
+        {&anything, Variant::Double(2.5), Variant::Double(2.5), "2.5:Double"},
+    };
+    for (const auto& c : cases) {
+        const auto where = c.answer.Describe() + " for " + c.wanted->What();
+        const auto t = c.wanted->Take(c.answer, c.anyAnswer);
+        ASSERT_EQ(t.value.has_value(), c.taken.has_value()) << where << ": " << t.why;
+        if (c.taken) {
+            EXPECT_EQ(t.value->Describe(), c.taken->Describe()) << where;
+            EXPECT_EQ(c.wanted->Describe(*t.value), c.noted) << where;
+        } else {
+            EXPECT_EQ(t.why, c.noted) << where;
+        }
+    }
+    EXPECT_EQ(list.What(), "a whole number from 0 to 2");
+    EXPECT_EQ(choice.What(), "one of 1 (Entry 1), 3 (Entry 3)");
+    EXPECT_EQ(secret.Shown(Variant::String("1234")), "(not shown)");
+    EXPECT_EQ(text.Shown(Variant::String("1234")), "\"1234\"");
+}
+
 }  // namespace
