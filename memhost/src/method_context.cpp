@@ -228,7 +228,7 @@ Bool16 MethodContext::PutFloatValue(const std::string& name, float value) {
 double MethodContext::GetFloatValue(const std::string& name) {
     auto i = Builtin("GetFloatValue", "(" + Arg(name) + ")");
     const Variant value = core_.ValueOf(name);
-    if (!value.IsNumeric() || value.Type() == host::VarType::Boolean)
+    if (!value.IsNumeric())
         Fail(i, host::kFail, "GetFloatValue(" + Arg(name) + "): the value " + value.Describe() + " of " + name +
                                  " is not a number");
     return Ret(i, value.AsNumber());

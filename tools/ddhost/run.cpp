@@ -199,15 +199,19 @@ int RunMethod(memhost::Host& h, const Registered& item, const RunOptions& o) {
     if (person) person->CatchUp(h.Session().shown.size());
     script.ask = nullptr;
 
-    if (o.failAt > 0 && !h.Log().Failed()) {
-        std::cerr << "ddhost: --fail-at " << o.failAt << ": the run of " << item.name << " makes "
-                  << h.Log().Calls().size() << " host call(s); nothing was injected\n";
-        return 2;
-    }
-    // A run that failed never came to what was planned after the failure; one that ended as it
-    // should has applied every option or an option asked for what never happened.
-    if (!failure) {
-        if (const auto unapplied = Unapplied(h.Session(), item.name, o, responses); !unapplied.empty()) {
+    // Where the run ended as planned (or failed where --fail-at said), every option must have
+    // applied; a run that failed of itself never came to what was planned after the failure.
+    const bool injected = o.failAt > 0 && h.Log().Failed();
+    if (!failure || injected) {
+        std::vector<std::string> unapplied;
+        if (o.failAt > 0 && !injected)
+            unapplied.push_back("--fail-at " + std::to_string(o.failAt) + ": the run of " + item.name + " makes " +
+                                std::to_string(h.Log().Calls().size()) + " host call(s); nothing was injected");
+        if (!failure) {
+            const auto more = Unapplied(h.Session(), item.name, o, responses);
+            unapplied.insert(unapplied.end(), more.begin(), more.end());
+        }
+        if (!unapplied.empty()) {
             for (const auto& line : unapplied) std::cerr << "ddhost: " << line << '\n';
             return 2;
         }
