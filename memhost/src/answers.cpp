@@ -149,6 +149,13 @@ Wanted Wanted::Position(const std::string& options) {
     return w;
 }
 
+Wanted Wanted::Range(std::int64_t min, std::int64_t max) {
+    Wanted w(Kind::Whole, RangeText(min, max));
+    w.min_ = min;
+    w.max_ = max;
+    return w;
+}
+
 Wanted Wanted::Number() {
     return {Kind::Number, "a number"};
 }
@@ -170,19 +177,12 @@ Wanted Wanted::ForType(const std::string& variable, const VariableType* type) {
             return w;
         }
         case host::kInteger: {
-            Wanted w(Kind::Whole, {});
-            w.max_ = bits >= 64 ? std::numeric_limits<std::int64_t>::max() : (std::int64_t{1} << (bits - 1)) - 1;
-            w.min_ = -w.max_ - 1;
-            w.what_ = RangeText(w.min_, w.max_);
-            return w;
+            const auto max = bits >= 64 ? std::numeric_limits<std::int64_t>::max() : (std::int64_t{1} << (bits - 1)) - 1;
+            return Range(-max - 1, max);
         }
         case host::kUnsignedInteger:
-        case host::kIndex: {
-            Wanted w(Kind::Whole, {});
-            w.max_ = bits >= 63 ? std::numeric_limits<std::int64_t>::max() : (std::int64_t{1} << bits) - 1;
-            w.what_ = RangeText(0, w.max_);
-            return w;
-        }
+        case host::kIndex:
+            return Range(0, bits >= 63 ? std::numeric_limits<std::int64_t>::max() : (std::int64_t{1} << bits) - 1);
         case host::kEnumerated:
         case host::kBitEnumerated: {
             const bool bitwise = *type->typeCode == host::kBitEnumerated;
@@ -294,22 +294,16 @@ std::string Wanted::Shown(const Variant& answer) const {
 
 std::string Wanted::Describe(const Variant& taken) const {
     if (hidden_) return "(not shown)";
-    switch (kind_) {
-        case Kind::Position:
-        case Kind::Whole: {
-            const auto whole = WholeOf(taken);
+    if (kind_ == Kind::Position || kind_ == Kind::Whole) {
+        if (const auto whole = WholeOf(taken); whole.why.empty()) {
             std::string out = std::to_string(whole.value);
             for (const auto& [value, text] : choices_)
                 if (value == whole.value && !bits_) out += " (" + text + ")";
             return out;
         }
-        case Kind::Number:
-            return taken.ToText();
-        case Kind::Text:
-            return host::Quote(taken.AsString());
-        default:
-            return AnswerText(taken);
     }
+    if (kind_ == Kind::Number && taken.IsNumeric()) return taken.ToText();
+    return AnswerText(taken);  // text quoted; what a hostile host took as it came
 }
 
 }  // namespace memhost

@@ -391,6 +391,8 @@ TEST(Answers, WhatEachPromptTakes) {
         {&choice, Variant::Integer(3), Variant::Integer(3), "3 (Entry 3)"},
         {&choice, Variant::Integer(2), std::nullopt, "is no entry's value"},
         {&choice, Variant::Integer(2), Variant::Integer(2), "2", true},
+        {&choice, Variant::Double(2.5), Variant::Double(2.5), "2.5:Double", true},
+        {&text, Variant::Integer(7), Variant::Integer(7), "7:Integer", true},
         {&bits, Variant::Integer(5), Variant::Integer(5), "5"},
         {&bits, Variant::Integer(2), std::nullopt, "has a bit that no entry defines"},
         {&packed, Variant::String("AB@_"), Variant::String("AB@_"), "\"AB@_\""},

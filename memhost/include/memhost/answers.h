@@ -62,6 +62,7 @@ private:
     enum class Kind : std::uint8_t { Nothing, Position, Number, Whole, Text, Any };
     Wanted(Kind kind, std::string what) : kind_(kind), what_(std::move(what)) {}
     static Wanted ForType(const std::string& variable, const VariableType* type);
+    static Wanted Range(std::int64_t min, std::int64_t max);  // a whole number from min to max
 
     Kind kind_;
     std::string what_;
