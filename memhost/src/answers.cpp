@@ -292,6 +292,10 @@ std::string Wanted::Shown(const Variant& answer) const {
     return hidden_ ? std::string("(not shown)") : AnswerText(answer);
 }
 
+std::string Wanted::Refusal(const Variant& answer, const std::string& why) const {
+    return Shown(answer) + " " + why + "; it takes " + what_;
+}
+
 std::string Wanted::Describe(const Variant& taken) const {
     if (hidden_) return "(not shown)";
     if (kind_ == Kind::Position || kind_ == Kind::Whole) {

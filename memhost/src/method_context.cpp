@@ -177,10 +177,9 @@ Variant MethodContext::Taken(std::size_t call, const char* op, const std::string
                              const Variant& answer) {
     auto taken = wanted.Take(answer, core_.script.anyAnswer);
     if (!taken.value) {
-        const std::string text = std::string(op) + "(" + host::Quote(prompt) + "): the answer " +
-                                 wanted.Shown(answer) + " " + taken.why + "; it takes " + wanted.What();
         core_.transcript.Note(call, "refused " + wanted.Shown(answer));
-        Fail(call, host::kFail, text);
+        Fail(call, host::kFail,
+             std::string(op) + "(" + host::Quote(prompt) + "): the answer " + wanted.Refusal(answer, taken.why));
     }
     core_.transcript.Note(call, "answered " + wanted.Describe(*taken.value));
     return *taken.value;

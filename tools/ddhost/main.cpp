@@ -250,8 +250,7 @@ int Trace(Session& s, const Options& o) {
     if (o.failAt > 0) s.host.Log().FailAt(o.failAt);
     const auto r = Compute(s.host, s.model, item);
     if (o.failAt > 0 && !s.host.Log().Failed()) {
-        std::cerr << "ddhost: --fail-at " << o.failAt << ": the request for " << item.name << " makes "
-                  << r.calls.size() << " host call(s); nothing was injected\n";
+        std::cerr << "ddhost: " << NothingInjected(o.failAt, "the request for " + item.name, r.calls.size()) << '\n';
         return 2;
     }
     if (o.json) {

@@ -84,7 +84,7 @@ public:
             if (!terminal_) return {answer, {}};
             const auto taken = q.wanted.Take(answer);
             if (taken.value) return {answer, {}};
-            std::cerr << q.wanted.Shown(answer) << " " << taken.why << "; it takes " << q.wanted.What() << "\n";
+            std::cerr << q.wanted.Refusal(answer, taken.why) << "\n";
         }
     }
 
@@ -130,12 +130,16 @@ std::string Times(int n) {
     return n == 1 ? "once" : n == 2 ? "twice" : std::to_string(n) + " times";
 }
 
-// What the options asked for that the run never gave them: a cancel at a prompt it did not show,
-// a response to a command it did not send, or not as often as codes were given.
-std::vector<std::string> Unapplied(const memhost::MethodSession& s, const std::string& method, const RunOptions& o,
-                                   const std::vector<Response>& responses) {
+// What the options asked for that the run never did: a failure past its last host call, a cancel
+// at a prompt it did not show, a response to a command it did not send, or not as often as codes
+// were given. The prompts and sends of a run that failed are not judged: the failure ended it.
+std::vector<std::string> Unapplied(memhost::Host& h, const std::string& method, const RunOptions& o,
+                                   const std::vector<Response>& responses, bool failed) {
     std::vector<std::string> out;
     const std::string run = "the run of " + method;
+    if (o.failAt > 0 && !h.Log().Failed()) out.push_back(NothingInjected(o.failAt, run, h.Log().Calls().size()));
+    if (failed) return out;
+    const auto& s = h.Session();
     if (o.abortAt > s.prompts)
         out.push_back("--abort-at " + std::to_string(o.abortAt) + ": " + run + " showed " +
                       std::to_string(s.prompts) + " prompt(s); it never reached prompt " + std::to_string(o.abortAt));
@@ -199,19 +203,9 @@ int RunMethod(memhost::Host& h, const Registered& item, const RunOptions& o) {
     if (person) person->CatchUp(h.Session().shown.size());
     script.ask = nullptr;
 
-    // Where the run ended as planned (or failed where --fail-at said), every option must have
-    // applied; a run that failed of itself never came to what was planned after the failure.
-    const bool injected = o.failAt > 0 && h.Log().Failed();
-    if (!failure || injected) {
-        std::vector<std::string> unapplied;
-        if (o.failAt > 0 && !injected)
-            unapplied.push_back("--fail-at " + std::to_string(o.failAt) + ": the run of " + item.name + " makes " +
-                                std::to_string(h.Log().Calls().size()) + " host call(s); nothing was injected");
-        if (!failure) {
-            const auto more = Unapplied(h.Session(), item.name, o, responses);
-            unapplied.insert(unapplied.end(), more.begin(), more.end());
-        }
-        if (!unapplied.empty()) {
+    // A run that failed of itself reports that failure; the failure kept the options from applying.
+    if (!failure || h.Log().Failed()) {
+        if (const auto unapplied = Unapplied(h, item.name, o, responses, failure.has_value()); !unapplied.empty()) {
             for (const auto& line : unapplied) std::cerr << "ddhost: " << line << '\n';
             return 2;
         }

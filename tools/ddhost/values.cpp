@@ -107,9 +107,6 @@ std::optional<host::Variant> Typed(const std::string& setting, const std::string
     return subtype == "Empty" ? Variant() : Variant::Null();
 }
 
-}  // namespace
-
-namespace {
 // A word after the last colon names the subtype; any other colon belongs to the value.
 std::optional<host::Variant> WithSubtype(const std::string& what, const std::string& value) {
     const auto colon = value.rfind(':');

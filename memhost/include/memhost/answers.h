@@ -56,6 +56,9 @@ public:
     [[nodiscard]] std::string Describe(const host::Variant& taken) const;
     // An answer as a refusal names it (AnswerText), unless its value is not to be shown.
     [[nodiscard]] std::string Shown(const host::Variant& answer) const;
+    // Why the answer was refused and what the prompt takes: "\"7\" is no position in the list; it
+    // takes a whole number from 0 to 4".
+    [[nodiscard]] std::string Refusal(const host::Variant& answer, const std::string& why) const;
     [[nodiscard]] bool Hidden() const { return hidden_; }
 
 private:
